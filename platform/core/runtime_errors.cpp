@@ -1,0 +1,70 @@
+#include "platform/core/runtime_errors.h"
+
+#include <cstdlib>
+
+#include "platform/core/host.h"
+
+namespace platform {
+
+std::string error_description(int32_t error_number) {
+  switch (error_number) {
+    case kIllegalFunctionCall:
+      return "Illegal function call";
+    case kOverflow:
+      return "Overflow";
+    case kSubscriptOutOfRange:
+      return "Subscript out of range";
+    case kDivisionByZero:
+      return "Division by zero";
+    default:
+      return "Unprintable error";
+  }
+}
+
+void post_runtime_error(int32_t error_number) {
+  if (error_number == kDivisionByZero) {
+    host().critical_error("Critical Error", error_description(error_number));
+    std::abort();  // the critical box ends the process
+  }
+  if (pending_error.load(std::memory_order_relaxed) != 0) return;  // only the first one counts
+  pending_error.store(error_number, std::memory_order_relaxed);
+  event_pending.store(1, std::memory_order_release);
+}
+
+void process_events(int32_t line_number) {
+  event_pending.store(0, std::memory_order_relaxed);
+  while (pause_requested.load(std::memory_order_acquire) != 0 ||
+         stop_requested.load(std::memory_order_acquire) != 0) {
+    if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
+    host().sleep_ms(10);
+  }
+  if (pending_error.load(std::memory_order_relaxed) != 0) {
+    error_line.store(line_number, std::memory_order_relaxed);
+    report_runtime_error();
+  }
+}
+
+void report_runtime_error() {
+  ErrorReport report;
+  report.error_number = pending_error.load(std::memory_order_relaxed);
+  report.line_number = error_line.load(std::memory_order_relaxed);
+  report.caption = "Unhandled Error #" + std::to_string(report.error_number);
+  report.text = "Line:" + std::to_string(report.line_number) + "\n" +
+                error_description(report.error_number) + "\nContinue?";
+  if (host().ask_continue(report)) {
+    pending_error.store(0, std::memory_order_relaxed);
+    return;
+  }
+  close_requested.store(1, std::memory_order_release);
+  end_program_thread();
+}
+
+void end_program_thread() {
+  exit_acknowledged.fetch_or(kProgramThreadParked, std::memory_order_acq_rel);
+  host().park_program_thread();
+  std::abort();  // a host's park never returns
+}
+
+void on_fpe_signal(int /*signal_number*/) { post_runtime_error(kDivisionByZero); }
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+// The screen image and the screen state that drawing, text and input share.
+//
+// The program thread owns every field. The display side (the window's main-loop thread) reads
+// only the pixels, the palette, the size and the change counter, while the program thread draws:
+// those are atomics with relaxed order, published by a release increment of the change counter, so
+// a display buffer may show a line half drawn and the next one shows it whole. The image itself is
+// replaced only under the screen-change handshake (see replace_screen), never while a buffer is
+// built from it.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+inline constexpr int32_t kGraphicsWidth = 640;
+inline constexpr int32_t kGraphicsHeight = 350;
+inline constexpr int32_t kTextColumns = 80;
+inline constexpr int32_t kTextRows = 25;
+inline constexpr int32_t kCellWidth = 8;
+inline constexpr int32_t kCellHeight = 14;
+inline constexpr int32_t kPaletteSize = 16;
+
+// Clip rectangle, all four edges inclusive, with the origin offset added to every drawing
+// coordinate; is_set tells whether a view port was set since the mode set.
+struct ViewPort {
+  int32_t left = 0, top = 0, right = kGraphicsWidth - 1, bottom = kGraphicsHeight - 1;
+  int32_t origin_x = 0, origin_y = 0;
+  bool is_set = false;
+};
+
+struct GraphicsCursor {
+  float x = 320.0f, y = 175.0f;
+};
+
+// Row and column of the 80 x 25 text grid, 1-based; held is set when a print ended in column 80.
+struct TextCursor {
+  int16_t row = 1, column = 1;
+  bool held = false;
+};
+
+// The rows that scroll.
+struct TextView {
+  int16_t top = 1, bottom = 24;
+};
+
+enum class ScreenKind { kText, kGraphics };
+
+class Screen {
+ public:
+  Screen();
+
+  // Read by the display side as well as the program thread.
+  int32_t width() const { return width_.load(std::memory_order_relaxed); }
+  int32_t height() const { return height_.load(std::memory_order_relaxed); }
+  uint8_t pixel(int32_t x, int32_t y) const {
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)]
+        .load(std::memory_order_relaxed);
+  }
+  uint32_t palette_entry(int32_t index) const {
+    return palette_[static_cast<size_t>(index)].load(std::memory_order_relaxed);
+  }
+  // Counts changes to the pixels or the palette; the display side rebuilds a buffer when it moved.
+  uint64_t change_count() const { return change_count_.load(std::memory_order_acquire); }
+
+  // Program thread only. set_pixel stores index AND 15; every operation that changed pixels or the
+  // palette calls mark_changed once when it is done.
+  void set_pixel(int32_t x, int32_t y, uint32_t index) {
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)].store(
+        static_cast<uint8_t>(index & 15u), std::memory_order_relaxed);
+  }
+  void set_palette_entry(int32_t index, uint32_t rgb) {
+    palette_[static_cast<size_t>(index)].store(rgb, std::memory_order_relaxed);
+  }
+  void mark_changed() { change_count_.fetch_add(1, std::memory_order_release); }
+
+  // Makes this the 640 x 350 16-colour graphics screen with every pixel 0, or the start-up text
+  // screen (80 x 25 cells of 8 x 16 pixels, all black). Call only through replace_screen, so the
+  // display side is not reading the pixels meanwhile.
+  void reset(ScreenKind kind);
+
+  ScreenKind kind = ScreenKind::kText;
+  uint32_t foreground = 7;
+  ViewPort view;
+  GraphicsCursor graphics_cursor;
+  TextCursor text_cursor;
+  TextView text_view;
+
+ private:
+  std::atomic<int32_t> width_{0};
+  std::atomic<int32_t> height_{0};
+  std::unique_ptr<std::atomic<uint8_t>[]> pixels_;
+  std::array<std::atomic<uint32_t>, kPaletteSize> palette_{};
+  std::atomic<uint64_t> change_count_{0};
+};
+
+// The one screen of the process.
+Screen& screen();
+
+// The 64-colour EGA palette (bits rgbRGB) and the default 16-entry palette of the graphics mode.
+uint32_t ega_color(uint32_t ega_index);
+extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
+
+// The screen-change handshake. While display_attached is set, the display side converts the
+// screen into display buffers; replace_screen then asks it to stop (request 1), waits for its
+// answer (2), resets the screen and clears the request (0). Without a display side it resets at
+// once.
+inline std::atomic<int32_t> screen_change_request{0};
+inline std::atomic<bool> display_attached{false};
+void replace_screen(ScreenKind kind);
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+// The first error of a statement is reported once at its boundary, with the caption and text the
+// user sees; Yes goes on, No requests the close and parks the program thread.
+#include "platform/core/runtime_errors.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_host.h"
+
+namespace {
+
+using testing_support::LayerFixture;
+using testing_support::ProgramThreadParked;
+
+class RuntimeErrors : public ::testing::Test, public LayerFixture {};
+
+TEST_F(RuntimeErrors, OnlyTheFirstErrorOfAStatementIsReported) {
+  platform::post_runtime_error(platform::kSubscriptOutOfRange);
+  platform::post_runtime_error(platform::kIllegalFunctionCall);
+  EXPECT_TRUE(platform::error_pending());
+  ASSERT_EQ(platform::event_pending.load(), 1);
+  platform::process_events(105);
+  ASSERT_EQ(host.reports.size(), 1u);
+  EXPECT_EQ(host.reports[0].caption, "Unhandled Error #9");
+  EXPECT_EQ(host.reports[0].text, "Line:105\nSubscript out of range\nContinue?");
+  EXPECT_FALSE(platform::error_pending());
+  EXPECT_EQ(platform::event_pending.load(), 0);
+}
+
+TEST_F(RuntimeErrors, DescriptionsOfTheErrorsTheProgramRaises) {
+  EXPECT_EQ(platform::error_description(5), "Illegal function call");
+  EXPECT_EQ(platform::error_description(6), "Overflow");
+  EXPECT_EQ(platform::error_description(9), "Subscript out of range");
+}
+
+TEST_F(RuntimeErrors, NoRequestsTheCloseAndParks) {
+  host.answers.push_back(false);
+  platform::post_runtime_error(platform::kOverflow);
+  EXPECT_THROW(platform::process_events(333), ProgramThreadParked);
+  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+}
+
+TEST_F(RuntimeErrors, StopRequestParksAtTheBoundaryBeforeAnyReport) {
+  platform::post_runtime_error(platform::kOverflow);
+  platform::stop_requested.store(1);
+  EXPECT_THROW(platform::process_events(10), ProgramThreadParked);
+  EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(RuntimeErrors, PauseHoldsTheBoundaryInTenMillisecondSlices) {
+  platform::pause_requested.store(1);
+  platform::event_pending.store(1);
+  // The test host's sleep clears the pause after three slices, as a key press would.
+  struct ReleasingHost : testing_support::TestHost {
+    void sleep_ms(int64_t ms) override {
+      TestHost::sleep_ms(ms);
+      if (sleeps.size() == 3) platform::pause_requested.store(0);
+    }
+  } releasing;
+  platform::install_host(&releasing);
+  platform::process_events(7);
+  EXPECT_EQ(releasing.sleeps, (std::vector<int64_t>{10, 10, 10}));
+}
+
+TEST_F(RuntimeErrors, DivisionByZeroIsCritical) {
+  try {
+    platform::on_fpe_signal(8);
+    FAIL() << "the critical error must not return";
+  } catch (const testing_support::CriticalErrorShown& shown) {
+    EXPECT_EQ(shown.caption, "Critical Error");
+    EXPECT_EQ(shown.text, "Division by zero");
+  }
+}
+
+}  // namespace

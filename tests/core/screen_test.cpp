@@ -1,0 +1,28 @@
+// The EGA palette and the default palette of the graphics mode, entry by entry.
+#include "platform/core/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Palette, EgaBitsReadRgbRGB) {
+  EXPECT_EQ(platform::ega_color(0), 0x000000u);
+  EXPECT_EQ(platform::ega_color(8), 0x000055u);  // the dark blue background
+  EXPECT_EQ(platform::ega_color(20), 0xAA5500u);  // brown
+  EXPECT_EQ(platform::ega_color(63), 0xFFFFFFu);
+  EXPECT_EQ(platform::ega_color(7), 0xAAAAAAu);
+}
+
+TEST(Palette, GraphicsModeStartsWithTheSixteenStandardColours) {
+  constexpr uint32_t kExpected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  platform::Screen screen;
+  screen.reset(platform::ScreenKind::kGraphics);
+  EXPECT_EQ(screen.width(), 640);
+  EXPECT_EQ(screen.height(), 350);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.palette_entry(i), kExpected[i]) << "entry " << i;
+  EXPECT_EQ(screen.foreground, 15u);
+}
+
+}  // namespace
