@@ -1,8 +1,7 @@
-// The text, input and timing operations: the text cursor, printing on the 80 x 25 grid, number
-// texts, the line editor, key polling, text comparison and the timed wait, and the end statement.
-// Each does nothing while an error of the current statement is pending (format_number,
-// string_equal and chr_string excepted) and raises its own errors through post_runtime_error.
-// Only the program thread calls them.
+// The text operations: the text cursor, printing on the 80 x 25 grid with print zones and the fit
+// rule, and number texts. Each does nothing while an error of the current statement is pending
+// (format_number excepted) and raises its own errors through post_runtime_error. Only the program
+// thread calls them.
 #pragma once
 
 #include <cstdint>
@@ -31,20 +30,5 @@ void print_next_zone();
 
 // The number text of a 32-bit float: " 6", "-.25", " 1.234568E+07".
 Text format_number(float value);
-
-// The line editor for one 32-bit float destination, ending with a new line.
-void input_values(float& destination);
-
-// Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key.
-Text inkey_string();
-// -1 when equal, 0 otherwise.
-int32_t string_equal(const Text& a, const Text& b);
-Text chr_string(int32_t code);
-
-// The timed wait, in 9 ms slices between which pending events are served.
-void delay_seconds(double seconds);
-
-// Ends the run: the end prompt on row 25, the wait for a fresh key, the close request.
-[[noreturn]] void end_statement();
 
 }  // namespace platform
