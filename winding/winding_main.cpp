@@ -6,8 +6,6 @@
 
 namespace winding {
 
-void reset_program_state() {}
-
 void winding_main() {
   platform::set_screen(9, 0, 0, 0, platform::kScreenMode);
   platform::end_statement();
