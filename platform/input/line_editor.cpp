@@ -1,0 +1,170 @@
+// The line editor. It keeps one copy of the screen as it was when the editor started; a refused
+// byte or a Backspace puts that copy back and prints the entry again over it, so the screen always
+// shows exactly the entry, wrapped and scrolled as a fresh print of it would be.
+#include "platform/input/line_editor.h"
+
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "platform/core/host.h"
+#include "platform/core/runtime_errors.h"
+#include "platform/core/runtime_flags.h"
+#include "platform/core/screen.h"
+#include "platform/input/input_services.h"
+#include "platform/text/text_services.h"
+
+namespace platform {
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kTab = 9;
+constexpr int64_t kPollPauseMs = 10;
+
+// Line feed, vertical tab, form feed and the four cursor-movement codes do nothing here.
+bool is_ignored_control(uint8_t byte) {
+  return byte == 10 || byte == 11 || byte == 12 || (byte >= 28 && byte <= 31);
+}
+
+// The input cursor: every pixel of the text cursor's cell XOR the foreground colour. Drawing it
+// twice leaves the cell as it was.
+void toggle_input_cursor() {
+  Screen& target = screen();
+  const uint32_t colour = target.foreground & 15u;
+  const int32_t left = (target.text_cursor.column - 1) * kCellWidth;
+  const int32_t top = (target.text_cursor.row - 1) * kCellHeight;
+  for (int32_t y = top; y < top + kCellHeight; ++y) {
+    if (y < 0 || y >= target.height()) continue;
+    for (int32_t x = left; x < left + kCellWidth; ++x) {
+      if (x < 0 || x >= target.width()) continue;
+      target.set_pixel(x, y, target.pixel(x, y) ^ colour);
+    }
+  }
+  target.mark_changed();
+}
+
+class LineEditor {
+ public:
+  LineEditor(float& destination, EntryRules rules) : destination_(destination), rules_(rules) {}
+
+  EditorResult run() {
+    destination_ = 0.0f;
+    save_screen();
+    start_cursor_ = screen().text_cursor;
+    validate();
+    for (;;) {
+      const std::optional<uint8_t> key = wait_for_key();
+      if (!key) return {EditorEnd::kStopRequested, entry_};
+      toggle_input_cursor();
+      cursor_drawn_ = false;
+      if (*key == kEnter) {
+        print_string(Text(), NewLine::kYes);
+        return {EditorEnd::kEnter, entry_};
+      }
+      act_on(*key);
+    }
+  }
+
+ private:
+  void save_screen() {
+    const Screen& source = screen();
+    try {
+      saved_pixels_.resize(static_cast<size_t>(source.width()) *
+                           static_cast<size_t>(source.height()));
+    } catch (const std::bad_alloc&) {
+      host().critical_error("Critical Error #16", "Out of memory");
+    }
+    size_t i = 0;
+    for (int32_t y = 0; y < source.height(); ++y) {
+      for (int32_t x = 0; x < source.width(); ++x) saved_pixels_[i++] = source.pixel(x, y);
+    }
+  }
+
+  void act_on(uint8_t key) {
+    if (key == kBackspace) {
+      if (entry_.empty()) return;
+      entry_.pop_back();
+      redraw();
+    } else if (key == kTab) {
+      // Blanks up to the next multiple of 8; each is then refused like a typed blank.
+      pending_blanks_ = 8 - static_cast<int32_t>(entry_.size() % 8);
+    } else if (!is_ignored_control(key) && entry_.size() < kMaxEntryBytes) {
+      entry_.push_back(static_cast<char>(key));
+      print_string(Text(1, static_cast<char>(key)), NewLine::kNo);
+    }
+    validate();
+  }
+
+  // Keeps the destination equal to the value of the entry; a byte that breaks the rules is taken
+  // out again at once.
+  void validate() {
+    for (;;) {
+      destination_ = 0.0f;
+      const EntryCheck check = rules_(entry_);
+      if (check.valid) {
+        destination_ = check.value;
+        return;
+      }
+      if (entry_.empty()) return;
+      entry_.pop_back();
+      redraw();
+    }
+  }
+
+  // The screen as it was at the start with the entry printed over it from the start position.
+  void redraw() {
+    Screen& target = screen();
+    size_t i = 0;
+    for (int32_t y = 0; y < target.height(); ++y) {
+      for (int32_t x = 0; x < target.width(); ++x) target.set_pixel(x, y, saved_pixels_[i++]);
+    }
+    target.text_cursor = start_cursor_;
+    for (const char byte : entry_) print_string(Text(1, byte), NewLine::kNo);
+    target.mark_changed();
+  }
+
+  // Shows the input cursor and waits for a one-byte key; nullopt when a stop is requested.
+  std::optional<uint8_t> wait_for_key() {
+    if (!cursor_drawn_) {
+      toggle_input_cursor();
+      cursor_drawn_ = true;
+    }
+    for (;;) {
+      Text key;
+      if (pending_blanks_ > 0) {
+        --pending_blanks_;
+        key = " ";
+      } else {
+        host().waiting_for_key();
+        host().sleep_ms(kPollPauseMs);
+        key = inkey_string();
+      }
+      if (stop_requested.load(std::memory_order_acquire) != 0) return std::nullopt;
+      // Empty polls and extended keys (two bytes) are passed over.
+      if (key.size() == 1) return static_cast<uint8_t>(key[0]);
+    }
+  }
+
+  float& destination_;
+  EntryRules rules_;
+  std::string entry_;
+  std::vector<uint8_t> saved_pixels_;
+  TextCursor start_cursor_;
+  int32_t pending_blanks_ = 0;
+  bool cursor_drawn_ = false;
+};
+
+}  // namespace
+
+EditorResult edit_line(float& destination, EntryRules rules) {
+  return LineEditor(destination, rules).run();
+}
+
+void input_values(float& destination) {
+  if (error_pending()) return;
+  edit_line(destination, check_float_entry);
+}
+
+}  // namespace platform
