@@ -1,0 +1,87 @@
+// The host of a headless run: a virtual clock that every sleep advances at once, keys typed from a
+// script (ahead from the start, and further texts each time the program waits for a key with
+// nothing left to type), scripted answers to the error reports, and the end of the run when the
+// program ends or waits for a key that no script will type. Every event is written as one line.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/host.h"
+
+namespace headless {
+
+struct Script {
+  std::string typed_ahead;                   // keys (plain bytes), typed from the start
+  std::vector<std::string> typed_when_idle;  // one text for each time the program is idle
+  std::vector<bool> answers;                 // Yes (true) or No to the reports, in order
+};
+
+enum class RunEndKind {
+  kRunning,          // not ended yet
+  kIdle,             // waits for a key with nothing left to type; value: the line
+  kExit,             // the program ended; value: the exit code of its process
+  kRoutineReturned,  // the routine returned, which a program routine never does
+};
+
+struct RunEnd {
+  RunEndKind kind = RunEndKind::kRunning;
+  int32_t value = 0;
+};
+
+// "idle 52", "exit 0".
+std::string event_line(const RunEnd& end);
+
+// Thrown on the program thread to unwind it when the run ends; only run_headless catches it.
+struct RunEndedSignal {};
+
+class HeadlessHost final : public platform::Host {
+ public:
+  HeadlessHost(Script script, std::ostream& events);
+
+  int64_t now_ms() override { return clock_ms_; }
+  void sleep_ms(int64_t milliseconds) override;
+  bool ask_continue(const platform::ErrorReport& report) override;
+  [[noreturn]] void critical_error(const std::string& caption, const std::string& text) override;
+  [[noreturn]] void park_program_thread() override;
+  void waiting_for_key() override;
+  void before_key_poll() override;
+
+  // Moves typed-ahead keys into the key queue as long as it has room; none is ever dropped.
+  void type_pending_keys();
+  // Records that the routine returned.
+  void routine_returned();
+
+  // The runner's side: waits until the run has ended, and tells how.
+  RunEnd wait_for_end();
+  // True when the program thread stays blocked for good instead of unwinding (a critical error).
+  bool program_thread_blocked() const;
+
+ private:
+  // The program waits for a key: types the next idle text when everything typed so far has been
+  // taken, or ends the run when no text is left.
+  void serve_idle();
+  [[noreturn]] void end_run(RunEnd end);
+  void record_end(RunEnd end, bool blocked);
+
+  // Used on the program thread only (and before it starts).
+  int64_t clock_ms_ = 0;
+  std::deque<char> pending_keys_;
+  std::vector<std::string> idle_texts_;
+  size_t next_idle_text_ = 0;
+  std::deque<bool> answers_;
+  std::ostream& events_;
+
+  // The hand-off of the end to the runner's thread.
+  mutable std::mutex end_mutex_;
+  std::condition_variable end_changed_;
+  RunEnd end_;
+  bool blocked_ = false;
+};
+
+}  // namespace headless
