@@ -1,0 +1,133 @@
+// The scripted host, the screen reader and the run of the routine for the routine's tests.
+#include "routine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/key_queue.h"
+#include "platform/core/runtime_flags.h"
+#include "platform/text/font_8x16.h"
+#include "winding/program_state.h"
+#include "winding/winding_main.h"
+
+namespace winding_testing {
+namespace {
+bool is_input_line(int32_t line) {
+  return line == 52 || line == 55 || line == 58;
+}
+// No text is printed in green, the colour of the pole lines.
+constexpr uint32_t kPoleLineColour = 2;
+}  // namespace
+
+void press(char character) {
+  platform::key_queue().push({static_cast<uint8_t>(character), 0});
+}
+
+void ScriptedHost::sleep_ms(int64_t milliseconds) {
+  clock_ms += std::max(milliseconds, minimum_sleep_ms);
+  if (record_sleeps) sleeps.push_back(milliseconds);
+}
+
+void ScriptedHost::waiting_for_key() {
+  if (!platform::key_queue().empty()) return;
+  if (is_input_line(platform::current_line)) {
+    if (typed_position < typed.size()) press(typed[typed_position++]);
+    return;
+  }
+  if (platform::current_line == 361 && !end_prompt_answered) {
+    end_prompt_answered = true;
+    if (at_end_prompt) at_end_prompt();
+    press('x');
+  }
+}
+
+void ScriptedHost::before_key_poll() {
+  if (platform::current_line == 227) {
+    step_clock_ms.push_back(clock_ms);
+    if (on_step) on_step(static_cast<int>(step_clock_ms.size()));
+  } else if (platform::current_line == 360 && !first_end_key_pressed) {
+    first_end_key_pressed = true;
+    if (before_first_end_key) before_first_end_key();
+    if (platform::key_queue().empty()) press('y');
+  }
+}
+
+char cell_character(int32_t row, int32_t column) {
+  const platform::Screen& image = platform::screen();
+  const int32_t left = (column - 1) * platform::kCellWidth;
+  const int32_t top = (row - 1) * platform::kCellHeight;
+  for (int32_t y = 0; y < platform::kCellHeight; ++y) {
+    for (int32_t x = 0; x < platform::kCellWidth; ++x) {
+      if (image.pixel(left + x, top + y) == kPoleLineColour) return '*';
+    }
+  }
+  uint32_t colour = 0;
+  for (int32_t y = 0; y < platform::kCellHeight && colour == 0; ++y) {
+    for (int32_t x = 0; x < platform::kCellWidth && colour == 0; ++x) {
+      colour = image.pixel(left + x, top + y);
+    }
+  }
+  for (int code = 32; code < 127; ++code) {
+    const auto& glyph = platform::kFont8x16[static_cast<size_t>(code)];
+    bool matches = true;
+    for (int32_t y = 0; y < platform::kCellHeight && matches; ++y) {
+      const uint8_t bits = glyph[static_cast<size_t>(y + platform::kFirstShownGlyphRow)];
+      for (int32_t x = 0; x < platform::kCellWidth && matches; ++x) {
+        const bool set = (bits & (0x80u >> x)) != 0;
+        matches = image.pixel(left + x, top + y) == (set ? colour : 0u);
+      }
+    }
+    if (matches) return static_cast<char>(code);
+  }
+  return '?';
+}
+
+uint32_t cell_colour(int32_t row, int32_t column) {
+  const platform::Screen& image = platform::screen();
+  for (int32_t y = 0; y < platform::kCellHeight; ++y) {
+    for (int32_t x = 0; x < platform::kCellWidth; ++x) {
+      const uint32_t pixel = image.pixel((column - 1) * platform::kCellWidth + x,
+                                         (row - 1) * platform::kCellHeight + y);
+      if (pixel != 0) return pixel;
+    }
+  }
+  return 0;
+}
+
+std::string row_text(int32_t row, int32_t first, int32_t last) {
+  std::string text;
+  for (int32_t column = first; column <= last; ++column) text += cell_character(row, column);
+  return text;
+}
+
+std::vector<uint8_t> snapshot() {
+  const platform::Screen& image = platform::screen();
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(image.width() * image.height()));
+  for (int32_t y = 0; y < image.height(); ++y) {
+    for (int32_t x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+  }
+  return pixels;
+}
+
+RoutineRun::RoutineRun() {
+  platform::install_host(&host);
+  platform::reset_runtime_flags();
+  platform::key_queue().reset();
+  platform::screen().reset(platform::ScreenKind::kText);
+  winding::reset_program_state();
+}
+
+RoutineRun::~RoutineRun() {
+  platform::install_host(nullptr);
+}
+
+void RoutineRun::run(const std::string& z, const std::string& poles, const std::string& pitch) {
+  host.typed = z + "\r" + poles + "\r" + pitch + "\r";
+  try {
+    winding::winding_main();
+  } catch (const testing_support::ProgramThreadParked&) {
+    return;
+  }
+}
+
+}  // namespace winding_testing
