@@ -1,0 +1,87 @@
+// While an error of the statement is pending every drawing operation but set_resize_mode does
+// nothing at all; the window title and the resize mode reach the window settings.
+#include <functional>
+#include <string>
+
+#include "draw_fixture.h"
+#include "platform/core/runtime_errors.h"
+#include "platform/core/window_settings.h"
+
+namespace draw_testing {
+namespace {
+
+struct HeldOperation {
+  std::string name;
+  std::function<void()> run;
+  friend void PrintTo(const HeldOperation& c, std::ostream* out) { *out << c.name; }
+};
+
+class HeldByPendingError : public DrawTest, public ::testing::WithParamInterface<HeldOperation> {
+ protected:
+  HeldByPendingError() {
+    view(10, 10, 300, 200);
+    line(10, 10, 20, 20);  // something for clear_screen to erase
+    platform::window_title.store(nullptr);
+  }
+};
+
+TEST_P(HeldByPendingError, ChangesNothing) {
+  platform::post_runtime_error(platform::kSubscriptOutOfRange);
+  const Pixels pixels_before = lit_pixels();
+  const platform::Screen& s = platform::screen();
+  const uint64_t changes_before = s.change_count();
+
+  GetParam().run();
+
+  EXPECT_EQ(platform::pending_error.load(), platform::kSubscriptOutOfRange);
+  EXPECT_EQ(lit_pixels(), pixels_before);
+  EXPECT_EQ(s.change_count(), changes_before);
+  EXPECT_EQ(s.kind, platform::ScreenKind::kGraphics);
+  EXPECT_EQ(s.foreground, 15u);
+  EXPECT_EQ(s.palette_entry(0), 0u);
+  EXPECT_EQ(s.view.left, 10);
+  EXPECT_EQ(s.view.right, 300);
+  EXPECT_EQ(s.graphics_cursor.x, 20.0f);
+  EXPECT_EQ(s.text_cursor.row, 1);
+  EXPECT_EQ(s.text_cursor.column, 1);
+  EXPECT_EQ(platform::window_title.load(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, HeldByPendingError,
+    ::testing::Values(
+        HeldOperation{"SetScreen", [] { platform::set_screen(9, 0, 0, 0, platform::kScreenMode); }},
+        HeldOperation{"SetColor", [] { colours(3, 8); }},
+        HeldOperation{"SetColorOutOfRange", [] { colours(16, 8); }},
+        HeldOperation{"DrawLine", [] { line(0, 0, 100, 100); }},
+        HeldOperation{"DrawStyledLine", [] { styled_line(0, 0, 100, 100, 0xFF00); }},
+        HeldOperation{"DrawCircle", [] { circle(100, 100, 5, 12); }},
+        HeldOperation{"SetView", [] { view(0, 0, 639, 349); }},
+        HeldOperation{"SetViewOutOfRange", [] { view(0, 0, 640, 349); }},
+        HeldOperation{"ClearScreen", [] { clear(); }},
+        HeldOperation{"SetWindowTitle", [] { platform::set_window_title("title"); }}),
+    [](const auto& case_info) { return case_info.param.name; });
+
+TEST_F(DrawTest, ResizeModeIsSetEvenWhileAnErrorIsPending) {
+  platform::resize_switch.store(1);
+  platform::scaling.store(platform::Scaling::kNone);
+  platform::post_runtime_error(platform::kIllegalFunctionCall);
+  platform::set_resize_mode(0, 2);
+  EXPECT_EQ(platform::resize_switch.load(), 1);  // 0 leaves the switch as it was
+  EXPECT_EQ(platform::scaling.load(), platform::Scaling::kSmooth);
+  platform::set_resize_mode(2, 1);
+  EXPECT_EQ(platform::resize_switch.load(), 2);
+  EXPECT_EQ(platform::scaling.load(), platform::Scaling::kStretch);
+}
+
+TEST_F(DrawTest, WindowTitleIsKeptAsACopy) {
+  std::string text = "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING";
+  platform::set_window_title(text);
+  text[0] = 'x';
+  const auto title = platform::window_title.load();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(*title, "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING");
+}
+
+}  // namespace
+}  // namespace draw_testing
