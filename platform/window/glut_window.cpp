@@ -1,0 +1,331 @@
+// The main window: presents the newest display buffer as a texture, keeps the window's size and
+// aspect, turns keys into key pairs or commands, serves the message-box requests, and leaves the
+// event loop when the process is to end.
+#include "platform/window/glut_window.h"
+
+#include <GL/glew.h>
+// glew.h before the other GL headers.
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+#include <GL/glx.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/core/key_queue.h"
+#include "platform/core/runtime_flags.h"
+#include "platform/core/window_settings.h"
+#include "platform/window/dialog_slot.h"
+#include "platform/window/key_mapping.h"
+#include "platform/window/layer_threads.h"
+#include "platform/window/main_thread_check.h"
+#include "platform/window/message_box.h"
+#include "platform/window/presentation_layout.h"
+#include "platform/window/process_end.h"
+#include "platform/window/window_size_rule.h"
+#include "platform/window/x11_support.h"
+
+namespace platform::window {
+
+static_assert(kModifierShift == GLUT_ACTIVE_SHIFT && kModifierCtrl == GLUT_ACTIVE_CTRL &&
+              kModifierAlt == GLUT_ACTIVE_ALT);
+static_assert(kKeyF1 == GLUT_KEY_F1 && kKeyF12 == GLUT_KEY_F12 && kKeyLeft == GLUT_KEY_LEFT &&
+              kKeyUp == GLUT_KEY_UP && kKeyRight == GLUT_KEY_RIGHT && kKeyDown == GLUT_KEY_DOWN &&
+              kKeyPageUp == GLUT_KEY_PAGE_UP && kKeyPageDown == GLUT_KEY_PAGE_DOWN &&
+              kKeyHome == GLUT_KEY_HOME && kKeyEnd == GLUT_KEY_END &&
+              kKeyInsert == GLUT_KEY_INSERT && kKeyNumLock == GLUT_KEY_NUM_LOCK &&
+              kKeyBegin == GLUT_KEY_BEGIN && kKeyDelete == GLUT_KEY_DELETE);
+
+namespace {
+
+constexpr Size kFirstClientSize{640, 400};
+constexpr unsigned kTickMs = 16;  // about 60 Hz
+const char* const kDefaultTitle = "schemes";
+
+// Everything the window thread keeps; only the main thread touches it.
+struct MainWindow {
+  int glut_window = 0;
+  Display* display = nullptr;
+  Window window = None;
+  bool window_manager = false;
+  WindowSizeKeeper size_keeper{kFirstClientSize};
+  Size client = kFirstClientSize;
+  Size screen_size = kFirstClientSize;  // the size of the frame shown
+  bool screen_size_changed = false;
+  DisplayVariant variant = DisplayVariant::kWindow;
+  std::unique_ptr<FullScreenSwitch> full_screen;
+  KeyListener key_listener;
+  GLuint texture = 0;
+  Size texture_size{};
+  bool use_mipmaps = false;
+  bool focused = false;
+  std::shared_ptr<const std::string> shown_title;
+};
+
+MainWindow* main_window = nullptr;
+
+void on_glut_error(const char* format, va_list arguments) {
+  char reason[512];
+  std::vsnprintf(reason, sizeof reason, format, arguments);
+  const char* display_name = std::getenv("DISPLAY");
+  std::fprintf(stderr, "schemes: cannot open the window: %s (DISPLAY=%s)\n", reason,
+               display_name != nullptr ? display_name : "not set");
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void on_glut_warning(const char* format, va_list arguments) {
+  std::fputs("schemes: ", stderr);
+  std::vfprintf(stderr, format, arguments);
+  std::fputc('\n', stderr);
+}
+
+void upload(MainWindow& state, const DisplayBuffer& frame) {
+  const Size size{frame.width, frame.height};
+  glBindTexture(GL_TEXTURE_2D, state.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (state.use_mipmaps) {
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, size.width, size.height, GL_BGRA,
+                      GL_UNSIGNED_INT_8_8_8_8_REV, frame.pixels.data());
+  } else if (size != state.texture_size) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, frame.pixels.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, frame.pixels.data());
+  }
+  state.texture_size = size;
+  if (size != state.screen_size) {
+    state.screen_size = size;
+    state.screen_size_changed = true;
+  }
+}
+
+void set_filter(const MainWindow& state, Filter filter) {
+  const GLint magnify = filter == Filter::kLinear ? GL_LINEAR : GL_NEAREST;
+  GLint minify = magnify;
+  if (state.use_mipmaps && filter == Filter::kLinear) minify = GL_LINEAR_MIPMAP_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+}
+
+void draw_frame(MainWindow& state) {
+  glViewport(0, 0, state.client.width, state.client.height);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (state.texture_size.width == 0) return;
+  const Presentation presentation = presentation_for(state.client, state.screen_size, state.variant,
+                                                     scaling.load(std::memory_order_relaxed));
+  glViewport(presentation.viewport.x, presentation.viewport.y, presentation.viewport.width,
+             presentation.viewport.height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, state.texture);
+  set_filter(state, presentation.filter);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // Row 0 of the texture is the top row of the screen.
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(0.0f, 0.0f);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(1.0f, 0.0f);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(1.0f, 1.0f);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(0.0f, 1.0f);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+}
+
+void on_display() {
+  ASSERT_MAIN_THREAD();
+  MainWindow& state = *main_window;
+  if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(state, *frame);
+  draw_frame(state);
+  // While paused the picture on the window stays as it was.
+  if (pause_requested.load(std::memory_order_acquire) == 0) glutSwapBuffers();
+  if (!state.window_manager && !state.focused) {
+    give_focus(state.display, state.window);
+    state.focused = true;
+  }
+}
+
+void request_size(Size size) {
+  glutReshapeWindow(size.width, size.height);
+}
+
+bool keeps_aspect() {
+  return scaling.load(std::memory_order_relaxed) != Scaling::kNone;
+}
+
+void on_reshape(int width, int height) {
+  ASSERT_MAIN_THREAD();
+  MainWindow& state = *main_window;
+  state.client = Size{width, height};
+  if (const auto wanted = state.size_keeper.on_reshape(
+          state.client, state.screen_size, is_full_screen(state.variant), keeps_aspect())) {
+    request_size(*wanted);
+  }
+  glutPostRedisplay();
+}
+
+void step_full_screen(MainWindow& state) {
+  const DisplayVariant next = next_variant(state.variant);
+  if (!is_full_screen(state.variant) && is_full_screen(next)) state.full_screen->enter();
+  if (is_full_screen(state.variant) && !is_full_screen(next)) state.full_screen->leave();
+  state.variant = next;
+  glutPostRedisplay();
+}
+
+void act(const KeyAction& action) {
+  switch (action.command) {
+    case KeyCommand::kNone:
+      return;
+    case KeyCommand::kQueue:
+      // The key that ends a pause is used up by it.
+      if (pause_requested.exchange(0, std::memory_order_acq_rel) != 0) return;
+      key_queue().push(action.pair);
+      return;
+    case KeyCommand::kPause:
+      pause_requested.store(1, std::memory_order_release);
+      event_pending.store(1, std::memory_order_release);
+      return;
+    case KeyCommand::kClose:
+      close_requested.store(1, std::memory_order_release);
+      return;
+    case KeyCommand::kFullScreenStep:
+      step_full_screen(*main_window);
+      return;
+  }
+}
+
+void on_keyboard(unsigned char key, int /*x*/, int /*y*/) {
+  act(map_character_key(key, glutGetModifiers()));
+}
+
+void on_special(int key, int /*x*/, int /*y*/) {
+  act(map_special_key(key, glutGetModifiers()));
+}
+
+void update_title(MainWindow& state) {
+  auto title = window_title.load(std::memory_order_acquire);
+  if (!title || title == state.shown_title) return;
+  state.shown_title = title;
+  glutSetWindowTitle(title->c_str());
+}
+
+void on_tick(int /*value*/) {
+  ASSERT_MAIN_THREAD();
+  MainWindow& state = *main_window;
+  glutSetWindow(state.glut_window);
+  if (requested_process_end()) {
+    glutLeaveMainLoop();
+    return;
+  }
+  for (const KeyAction& action : state.key_listener.drain()) act(action);
+  if (auto request = dialog_slot().take_request()) {
+    open_message_box(*request, [](bool yes) { dialog_slot().answer(yes); });
+    glutSetWindow(state.glut_window);
+  }
+  if (const auto closed = take_closed_dialog()) {
+    message_box_close_button(*closed);
+    glutSetWindow(state.glut_window);
+  }
+  update_title(state);
+  if (state.screen_size_changed && !is_full_screen(state.variant)) {
+    state.screen_size_changed = false;
+    set_aspect_hints(state.display, state.window, state.screen_size);
+    if (const auto wanted = state.size_keeper.on_screen_size(state.screen_size)) {
+      request_size(*wanted);
+    }
+  }
+  if (display_buffers().has_newer_ready()) glutPostRedisplay();
+  glutTimerFunc(kTickMs, on_tick, 0);
+}
+
+void open_window(MainWindow& state) {
+  const int screen_width = glutGet(GLUT_SCREEN_WIDTH);
+  const int screen_height = glutGet(GLUT_SCREEN_HEIGHT);
+  // Placed explicitly: without a window manager freeglut would put it at (-1, -1).
+  glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
+                         std::max(0, (screen_height - kFirstClientSize.height) / 2));
+  glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
+  const auto title = window_title.load(std::memory_order_acquire);
+  state.shown_title = title;
+  state.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
+  state.display = glXGetCurrentDisplay();
+  state.window = glXGetCurrentDrawable();
+  state.window_manager = window_manager_present(state.display);
+}
+
+void start_glew(MainWindow& state) {
+  glewExperimental = GL_TRUE;
+  const GLenum status = glewInit();
+  if (status != GLEW_OK && status != GLEW_ERROR_NO_GLX_DISPLAY) {
+    const char* reason = reinterpret_cast<const char*>(glewGetErrorString(status));
+    open_message_box(DialogRequest{DialogButtons::kOk, "Alert", reason != nullptr ? reason : ""},
+                     [](bool) {});
+    glutSetWindow(state.glut_window);
+  }
+  // Textures of any size from OpenGL 2.0 or the extension on; mipmaps scale them otherwise.
+  state.use_mipmaps = !(GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two);
+}
+
+}  // namespace
+
+int run_window(int argc, char** argv) {
+  ASSERT_MAIN_THREAD();
+  static MainWindow state;
+  main_window = &state;
+
+  glutInitErrorFunc(on_glut_error);
+  glutInitWarningFunc(on_glut_warning);
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+  if (glutGet(GLUT_DISPLAY_MODE_POSSIBLE) == 0) {
+    std::fputs("schemes: the display offers no double-buffered RGBA mode with a depth buffer\n",
+               stderr);
+    return 1;
+  }
+  open_window(state);
+  init_message_boxes(
+      MessageBoxOwner{state.glut_window, state.display, state.window, state.window_manager});
+  start_glew(state);
+  glGenTextures(1, &state.texture);
+
+  install_close_hook(state.display, state.window);
+  state.key_listener.open(state.display, state.window);
+  state.full_screen =
+      std::make_unique<FullScreenSwitch>(state.display, state.window, state.window_manager);
+  set_aspect_hints(state.display, state.window, state.screen_size);
+
+  glutDisplayFunc(on_display);
+  glutReshapeFunc(on_reshape);
+  glutKeyboardFunc(on_keyboard);
+  glutSpecialFunc(on_special);
+  glutTimerFunc(kTickMs, on_tick, 0);
+  glutMainLoop();
+
+  if (const auto code = requested_process_end()) return *code;
+  // The event loop ended without us (the window was destroyed from outside): stop the program as
+  // the close button would, and give the threads a moment to park.
+  close_button_pressed.store(true, std::memory_order_release);
+  for (int waited_ms = 0; waited_ms < 2000 && !requested_process_end(); waited_ms += 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return requested_process_end().value_or(0);
+}
+
+}  // namespace platform::window

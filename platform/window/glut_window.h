@@ -1,0 +1,10 @@
+// The program's window: freeglut with GLEW and OpenGL on the main thread. Opens the window (or ends
+// the process with exit code 1 when the display cannot give it), runs the event loop, and returns
+// the exit code the process is to end with.
+#pragma once
+
+namespace platform::window {
+
+int run_window(int argc, char** argv);
+
+}  // namespace platform::window

@@ -1,0 +1,220 @@
+// Message boxes drawn with GL and freeglut's bitmap font: the text lines on a light face, the
+// buttons below them, the default one with a double border.
+#include "platform/window/message_box.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/window/main_thread_check.h"
+#include "platform/window/x11_support.h"
+
+namespace platform::window {
+namespace {
+
+void* const kFont = GLUT_BITMAP_HELVETICA_12;
+constexpr int kPadding = 20;
+constexpr int kLineHeight = 18;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+constexpr int kButtonGap = 12;
+constexpr int kMinimumWidth = 280;
+
+struct Button {
+  std::string label;
+  bool answer = false;
+  int x = 0, y = 0;  // top left, in the box's own coordinates (y downwards)
+  bool contains(int px, int py) const {
+    return px >= x && px < x + kButtonWidth && py >= y && py < y + kButtonHeight;
+  }
+};
+
+struct OpenBox {
+  int glut_window = 0;
+  Window window = None;
+  DialogButtons buttons = DialogButtons::kOk;
+  std::vector<std::string> lines;
+  std::vector<Button> button_row;
+  int width = 0, height = 0;
+  bool focused = false;
+  std::function<void(bool)> on_answer;
+};
+
+MessageBoxOwner owner;
+std::vector<OpenBox> boxes;
+
+int text_width(const std::string& text) {
+  return glutBitmapLength(kFont, reinterpret_cast<const unsigned char*>(text.c_str()));
+}
+
+std::optional<size_t> current_box() {
+  const int window = glutGetWindow();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].glut_window == window) return i;
+  }
+  return std::nullopt;
+}
+
+void answer_box(size_t index, bool yes) {
+  OpenBox box = std::move(boxes[index]);
+  boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(index));
+  glutDestroyWindow(box.glut_window);
+  // Destroying clears the current window; every later GLUT call needs one.
+  glutSetWindow(owner.glut_window);
+  if (!owner.window_manager) give_focus(owner.display, owner.window);
+  box.on_answer(yes);
+}
+
+void fill_rectangle(int x, int y, int width, int height) {
+  glRecti(x, y, x + width, y + height);
+}
+
+void outline_rectangle(int x, int y, int width, int height) {
+  glBegin(GL_LINE_LOOP);
+  glVertex2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+  glVertex2f(static_cast<float>(x + width) - 0.5f, static_cast<float>(y) + 0.5f);
+  glVertex2f(static_cast<float>(x + width) - 0.5f, static_cast<float>(y + height) - 0.5f);
+  glVertex2f(static_cast<float>(x) + 0.5f, static_cast<float>(y + height) - 0.5f);
+  glEnd();
+}
+
+void draw_text(int x, int baseline, const std::string& text) {
+  glRasterPos2i(x, baseline);
+  for (const char c : text) glutBitmapCharacter(kFont, static_cast<unsigned char>(c));
+}
+
+void on_box_display() {
+  ASSERT_MAIN_THREAD();
+  const auto index = current_box();
+  if (!index) return;
+  OpenBox& box = boxes[*index];
+  glViewport(0, 0, box.width, box.height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, box.width, box.height, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(0.94f, 0.94f, 0.94f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3f(0.0f, 0.0f, 0.0f);
+  for (size_t i = 0; i < box.lines.size(); ++i) {
+    draw_text(kPadding, kPadding + static_cast<int>(i + 1) * kLineHeight - 5, box.lines[i]);
+  }
+  for (size_t i = 0; i < box.button_row.size(); ++i) {
+    const Button& button = box.button_row[i];
+    glColor3f(0.88f, 0.88f, 0.88f);
+    fill_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
+    glColor3f(0.2f, 0.2f, 0.2f);
+    outline_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
+    if (i == 0) outline_rectangle(button.x + 2, button.y + 2, kButtonWidth - 4, kButtonHeight - 4);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    draw_text(button.x + (kButtonWidth - text_width(button.label)) / 2, button.y + 17,
+              button.label);
+  }
+  glutSwapBuffers();
+  // Without a window manager nobody else gives the box the keyboard; it is viewable by now.
+  if (!owner.window_manager && !box.focused) {
+    give_focus(owner.display, box.window);
+    box.focused = true;
+  }
+}
+
+void on_box_keyboard(unsigned char key, int /*x*/, int /*y*/) {
+  const auto index = current_box();
+  if (!index) return;
+  const bool yes_no = boxes[*index].buttons == DialogButtons::kYesNo;
+  if (key == 13) {
+    answer_box(*index, true);  // the default button
+  } else if (yes_no && (key == 'y' || key == 'Y')) {
+    answer_box(*index, true);
+  } else if (yes_no && (key == 'n' || key == 'N')) {
+    answer_box(*index, false);
+  } else if (!yes_no && (key == 27 || key == ' ' || key == 'o' || key == 'O')) {
+    answer_box(*index, true);
+  }
+}
+
+void on_box_mouse(int button, int state, int x, int y) {
+  if (button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
+  const auto index = current_box();
+  if (!index) return;
+  for (const Button& candidate : boxes[*index].button_row) {
+    if (candidate.contains(x, y)) {
+      answer_box(*index, candidate.answer);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+void init_message_boxes(const MessageBoxOwner& new_owner) {
+  owner = new_owner;
+}
+
+void open_message_box(const DialogRequest& request, std::function<void(bool)> on_answer) {
+  ASSERT_MAIN_THREAD();
+  OpenBox box;
+  box.buttons = request.buttons;
+  box.lines = split_lines(request.text);
+  box.on_answer = std::move(on_answer);
+  if (request.buttons == DialogButtons::kYesNo) {
+    box.button_row = {Button{"Yes", true}, Button{"No", false}};
+  } else {
+    box.button_row = {Button{"OK", true}};
+  }
+  int widest = 0;
+  for (const std::string& line : box.lines) widest = std::max(widest, text_width(line));
+  const int button_count = static_cast<int>(box.button_row.size());
+  const int row_width = button_count * kButtonWidth + (button_count - 1) * kButtonGap;
+  box.width = std::max({kMinimumWidth, widest + 2 * kPadding, row_width + 2 * kPadding});
+  const int text_height = static_cast<int>(box.lines.size()) * kLineHeight;
+  box.height = kPadding + text_height + kPadding + kButtonHeight + kPadding;
+  int x = (box.width - row_width) / 2;
+  for (Button& button : box.button_row) {
+    button.x = x;
+    button.y = kPadding + text_height + kPadding;
+    x += kButtonWidth + kButtonGap;
+  }
+  // Centred over the main window.
+  glutSetWindow(owner.glut_window);
+  const int left = glutGet(GLUT_WINDOW_X) + (glutGet(GLUT_WINDOW_WIDTH) - box.width) / 2;
+  const int top = glutGet(GLUT_WINDOW_Y) + (glutGet(GLUT_WINDOW_HEIGHT) - box.height) / 2;
+  glutInitWindowPosition(std::max(0, left), std::max(0, top));
+  glutInitWindowSize(box.width, box.height);
+  box.glut_window = glutCreateWindow(request.caption.c_str());
+  box.window = glXGetCurrentDrawable();
+  glutDisplayFunc(on_box_display);
+  glutKeyboardFunc(on_box_keyboard);
+  glutMouseFunc(on_box_mouse);
+  mark_as_dialog(owner.display, box.window, owner.window);
+  boxes.push_back(std::move(box));
+  glutSetWindow(owner.glut_window);
+}
+
+void message_box_close_button(Window window) {
+  ASSERT_MAIN_THREAD();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].window != window) continue;
+    // A Yes/No box has no answer for the close button; it stays open.
+    if (boxes[i].buttons == DialogButtons::kOk) answer_box(i, true);
+    return;
+  }
+}
+
+}  // namespace platform::window

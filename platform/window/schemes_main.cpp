@@ -1,0 +1,26 @@
+// The windowed program: the layer's state and host, the program, timer-event and main-loop
+// threads, then the window on the main thread. The process ends with the window's exit code once
+// the threads are parked; _Exit, because the parked threads still hold the layer's state.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/key_queue.h"
+#include "platform/core/screen.h"
+#include "platform/window/glut_window.h"
+#include "platform/window/layer_threads.h"
+#include "platform/window/main_thread_check.h"
+#include "platform/window/window_host.h"
+#include "winding/winding_main.h"
+
+int main(int argc, char** argv) {
+  platform::window::remember_main_thread();
+  static platform::window::WindowHost host;
+  platform::install_host(&host);
+  platform::screen();
+  platform::key_queue();
+  platform::window::start_layer_threads(winding::winding_main);
+  const int exit_code = platform::window::run_window(argc, argv);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(exit_code);
+}

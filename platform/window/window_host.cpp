@@ -1,0 +1,47 @@
+// The windowed program's host.
+#include "platform/window/window_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/runtime_flags.h"
+#include "platform/input/system_clock.h"
+#include "platform/window/dialog_slot.h"
+#include "platform/window/process_end.h"
+
+namespace platform::window {
+namespace {
+
+constexpr int64_t kParkSliceMs = 16;
+
+[[noreturn]] void sleep_for_good() {
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+}  // namespace
+
+int64_t WindowHost::now_ms() {
+  return system_clock_ms();
+}
+
+void WindowHost::sleep_ms(int64_t milliseconds) {
+  system_sleep_ms(milliseconds);
+}
+
+bool WindowHost::ask_continue(const ErrorReport& report) {
+  return dialog_slot().ask(DialogRequest{DialogButtons::kYesNo, report.caption, report.text});
+}
+
+void WindowHost::critical_error(const std::string& caption, const std::string& text) {
+  dialog_slot().ask(DialogRequest{DialogButtons::kOk, caption, text});
+  // The window thread ends the process; this thread only waits for it.
+  request_process_end(0);
+  sleep_for_good();
+}
+
+void WindowHost::park_program_thread() {
+  while (stop_requested.load(std::memory_order_acquire) == 0) system_sleep_ms(kParkSliceMs);
+  sleep_for_good();
+}
+
+}  // namespace platform::window

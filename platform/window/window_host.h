@@ -1,0 +1,19 @@
+// The Host of the windowed program: the real monotonic clock and sleeps, message boxes served by
+// the window thread through the dialog slot, and a parked program thread that sleeps in 16 ms
+// slices until the stop is requested and then for good.
+#pragma once
+
+#include "platform/core/host.h"
+
+namespace platform::window {
+
+class WindowHost final : public Host {
+ public:
+  int64_t now_ms() override;
+  void sleep_ms(int64_t milliseconds) override;
+  bool ask_continue(const ErrorReport& report) override;
+  [[noreturn]] void critical_error(const std::string& caption, const std::string& text) override;
+  [[noreturn]] void park_program_thread() override;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,50 @@
+// The aspect correction and the bookkeeping that keeps requests from repeating.
+#include "platform/window/window_size_rule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform::window {
+
+Size aspect_corrected(Size before, Size after, Size screen) {
+  if (screen.width <= 0 || screen.height <= 0) return after;
+  const int32_t width_change = std::abs(after.width - before.width);
+  const int32_t height_change = std::abs(after.height - before.height);
+  const double ratio = static_cast<double>(screen.width) / static_cast<double>(screen.height);
+  if (width_change > height_change) {
+    const auto height = static_cast<int32_t>(std::lround(after.width / ratio));
+    return Size{after.width, std::max(height, 1)};
+  }
+  const auto width = static_cast<int32_t>(std::lround(after.height * ratio));
+  return Size{std::max(width, 1), after.height};
+}
+
+std::optional<Size> WindowSizeKeeper::on_reshape(Size client, Size screen, bool full_screen,
+                                                 bool keep_aspect) {
+  // Full screen sizes are the window system's; the window size to return to stays known_.
+  if (full_screen) return std::nullopt;
+  const Size before = known_;
+  known_ = client;
+  if (requested_ && *requested_ == client) {
+    requested_.reset();  // our own request arrived
+    return std::nullopt;
+  }
+  if (!keep_aspect || client == before) return std::nullopt;
+  const Size wanted = aspect_corrected(before, client, screen);
+  if (wanted == client) return std::nullopt;
+  return request(wanted);
+}
+
+std::optional<Size> WindowSizeKeeper::on_screen_size(Size screen) {
+  if (screen == known_) return std::nullopt;
+  return request(screen);
+}
+
+std::optional<Size> WindowSizeKeeper::request(Size wanted) {
+  if (requested_ && *requested_ == wanted) return std::nullopt;
+  requested_ = wanted;
+  return wanted;
+}
+
+}  // namespace platform::window

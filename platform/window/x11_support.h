@@ -1,0 +1,66 @@
+// What the window needs from Xlib beyond freeglut: the close button kept as a request, the keys
+// freeglut never delivers (Pause, Break, Scroll Lock, and Alt+Enter without its repeats), full
+// screen with or without a window manager, the aspect-ratio hints, and dialog hints and focus.
+// Main thread only.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "platform/window/key_mapping.h"
+#include "platform/window/window_size_rule.h"
+
+namespace platform::window {
+
+// Takes WM_DELETE_WINDOW away from freeglut, which would destroy the window: for the main window
+// it sets close_button_pressed, for any other window it records that window for
+// take_closed_dialog.
+void install_close_hook(Display* display, Window main_window);
+std::optional<Window> take_closed_dialog();
+
+bool window_manager_present(Display* display);
+// Aspect ratio of screen and a small minimum size, for window managers that keep it while dragging.
+void set_aspect_hints(Display* display, Window window, Size screen);
+void mark_as_dialog(Display* display, Window dialog, Window owner);
+void give_focus(Display* display, Window window);
+
+// Full screen: the _NET_WM_STATE request when a window manager runs, otherwise the window moved
+// over the whole screen and later put back where it was.
+class FullScreenSwitch {
+ public:
+  FullScreenSwitch(Display* display, Window window, bool window_manager)
+      : display_(display), window_(window), window_manager_(window_manager) {}
+  void enter();
+  void leave();
+
+ private:
+  void send_state(bool add);
+
+  Display* display_;
+  Window window_;
+  bool window_manager_;
+  int saved_x_ = 0, saved_y_ = 0;
+  unsigned saved_width_ = 0, saved_height_ = 0;
+};
+
+// A second connection that listens for key presses on the main window.
+class KeyListener {
+ public:
+  KeyListener() = default;
+  KeyListener(const KeyListener&) = delete;
+  KeyListener& operator=(const KeyListener&) = delete;
+  ~KeyListener();
+
+  bool open(Display* main_display, Window window);
+  // The actions of the key presses that arrived since the last call.
+  std::vector<KeyAction> drain();
+
+ private:
+  Display* display_ = nullptr;
+  std::bitset<256> held_;
+};
+
+}  // namespace platform::window
