@@ -56,6 +56,47 @@ TEST(OtherCases, Z24Poles7MovesTheMItemToRow4) {
   EXPECT_EQ(m_item, " 1.14*857  ");
 }
 
+struct LayoutCase {
+  const char* poles;
+  const char* pitch;
+  float px[24];
+};
+
+TEST(OtherCases, PathPointsOfLayoutsBAndE) {
+  const LayoutCase kLayouts[] = {
+      {"2", "11", {0,    1,    1,    3.75,  6.5, 6.5, 10.25, 14,   14,   16.75, 19.5, 19.5,
+                   22.5, 25.5, 25.5, 22.75, 20,  20,  16.25, 12.5, 12.5, 9.75,  7,    7}},
+      {"4", "4", {0, 1, 1, 2, 3, 3, 5, 7, 7, 8, 9, 9, 10.5, 12, 12, 11, 10, 10, 8, 6, 6, 5, 4, 4}},
+  };
+  for (const LayoutCase& layout : kLayouts) {
+    SCOPED_TRACE(testing::Message() << "p' " << layout.poles << " y1 " << layout.pitch);
+    RoutineRun run;
+    run.run("24", layout.poles, layout.pitch);
+    for (int32_t t = 0; t <= 23; ++t) {
+      EXPECT_EQ(px.at(t), layout.px[t]) << t;
+      EXPECT_EQ(ptDir.at(t), t == 0 ? 0.0f : (t < 12 ? 1.0f : 2.0f)) << t;
+    }
+  }
+}
+
+TEST(OtherCases, LastSlotNumberOfSmallZAfterItsError) {
+  struct Case {
+    const char* z;
+    int32_t row;
+    const char* item;
+  };
+  for (const Case& c : {Case{"8", 13, " 8 "}, Case{"7", 14, " 7 "}}) {
+    SCOPED_TRACE(c.z);
+    RoutineRun run;
+    std::string printed;
+    run.host.on_step = [&](int step) {
+      if (step == 1) printed = row_text(c.row, 1, 3);
+    };
+    run.run(c.z, "2", "5");
+    EXPECT_EQ(printed, c.item) << "printed at column 1 of the row below the previous number";
+  }
+}
+
 TEST(OtherCases, Z12Poles2Pitch5) {
   RoutineRun run;
   std::string number_12;
