@@ -42,5 +42,11 @@ inline int32_t round_to_int32_even(float value) {
 inline int64_t round_half_away(long double value) {
   return static_cast<int64_t>(value < 0 ? value - 0.5L : value + 0.5L);
 }
+// The same for a 32-bit float, whose sum with 0.5 a double holds exactly (and converts faster
+// than an extended value).
+inline int64_t round_half_away(float value) {
+  const double wide = value;
+  return static_cast<int64_t>(wide < 0 ? wide - 0.5 : wide + 0.5);
+}
 
 }  // namespace platform::draw_detail

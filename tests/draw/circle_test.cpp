@@ -87,13 +87,16 @@ TEST_F(DrawTest, CircleMovesTheGraphicsCursorToItsCentre) {
   EXPECT_EQ(platform::screen().graphics_cursor.y, -7.5f);
 }
 
-TEST_F(DrawTest, CircleWithANonFiniteCentreOrRadiusDrawsNothing) {
+// Such a circle has no pixel to set on the screen; the walk of its quadrant (billions of points
+// for the huge radius) is not even started.
+TEST_F(DrawTest, CircleWithANonFiniteOrHugeRadiusOrCentreDrawsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   circle(nan, 100, 3);
   circle(100, nan, 3);
   circle(100, 100, nan);
   circle(100, 100, inf);
+  circle(100, 100, 1e12);
   EXPECT_EQ(lit_pixels(), Pixels{});
   EXPECT_EQ(platform::pending_error.load(), 0);
 }
