@@ -102,12 +102,12 @@ void HeadlessHost::end_run(RunEnd end) {
 }
 
 void HeadlessHost::record_end(RunEnd end, bool blocked) {
-  {
-    const std::lock_guard lock(end_mutex_);
-    if (end_.kind != RunEndKind::kRunning) return;  // the first end counts
-    end_ = end;
-    blocked_ = blocked;
-  }
+  // Notified under the lock: once the runner sees the end it may destroy the host, and a thread
+  // that stays blocked must not touch it after that.
+  const std::lock_guard lock(end_mutex_);
+  if (end_.kind != RunEndKind::kRunning) return;  // the first end counts
+  end_ = end;
+  blocked_ = blocked;
   end_changed_.notify_all();
 }
 
