@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ struct DomainCase {
   const char* pitch;
   Reports reports;  // all reports of the run, in order
 };
+
+// Names the case when a failure prints its parameter.
+void PrintTo(const DomainCase& c, std::ostream* out) {
+  *out << c.name << " (Z=" << c.z << ", p'=" << c.poles << ", y1=" << c.pitch << ")";
+}
 
 class OutsideTheDomain : public ::testing::TestWithParam<DomainCase> {};
 
