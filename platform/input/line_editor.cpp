@@ -132,19 +132,22 @@ class LineEditor {
       cursor_drawn_ = true;
     }
     for (;;) {
-      Text key;
-      if (pending_blanks_ > 0) {
-        --pending_blanks_;
-        key = " ";
-      } else {
-        host().waiting_for_key();
-        host().sleep_ms(kPollPauseMs);
-        key = inkey_string();
-      }
+      const Text key = pending_blanks_ > 0 ? take_pending_blank() : poll_key();
       if (stop_requested.load(std::memory_order_acquire) != 0) return std::nullopt;
       // Empty polls and extended keys (two bytes) are passed over.
       if (key.size() == 1) return static_cast<uint8_t>(key[0]);
     }
+  }
+
+  Text take_pending_blank() {
+    --pending_blanks_;
+    return Text(1, ' ');
+  }
+
+  static Text poll_key() {
+    host().waiting_for_key();
+    host().sleep_ms(kPollPauseMs);
+    return inkey_string();
   }
 
   float& destination_;
