@@ -12,6 +12,8 @@ Host& host() {
   return *installed_host;
 }
 
-void install_host(Host* new_host) { installed_host = new_host; }
+void install_host(Host* new_host) {
+  installed_host = new_host;
+}
 
 }  // namespace platform

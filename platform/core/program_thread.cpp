@@ -17,7 +17,8 @@ void set_extended_precision() {
   control = static_cast<fpu_control_t>((control & ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE)) |
                                        _FPU_EXTENDED);
   control = static_cast<fpu_control_t>((control & ~_FPU_RC_ZERO) | _FPU_RC_NEAREST);
-  control |= _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+  control |=
+      _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
   _FPU_SETCW(control);
   fesetround(FE_TONEAREST);
   fedisableexcept(FE_ALL_EXCEPT);

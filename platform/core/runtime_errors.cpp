@@ -23,8 +23,7 @@ std::string error_description(int32_t error_number) {
 
 void post_runtime_error(int32_t error_number) {
   if (error_number == kDivisionByZero) {
-    host().critical_error("Critical Error", error_description(error_number));
-    std::abort();  // the critical box ends the process
+    show_critical_error("Critical Error", error_description(error_number));
   }
   if (pending_error.load(std::memory_order_relaxed) != 0) return;  // only the first one counts
   pending_error.store(error_number, std::memory_order_relaxed);
@@ -59,12 +58,19 @@ void report_runtime_error() {
   end_program_thread();
 }
 
+void show_critical_error(const std::string& caption, const std::string& text) {
+  host().critical_error(caption, text);
+  std::abort();  // the critical box ends the process
+}
+
 void end_program_thread() {
   exit_acknowledged.fetch_or(kProgramThreadParked, std::memory_order_acq_rel);
   host().park_program_thread();
   std::abort();  // a host's park never returns
 }
 
-void on_fpe_signal(int /*signal_number*/) { post_runtime_error(kDivisionByZero); }
+void on_fpe_signal(int /*signal_number*/) {
+  post_runtime_error(kDivisionByZero);
+}
 
 }  // namespace platform

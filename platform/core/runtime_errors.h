@@ -23,7 +23,9 @@ void post_runtime_error(int32_t error_number);
 
 // True while an error of the current statement waits for its report: the layer's operations then
 // do nothing.
-inline bool error_pending() { return pending_error.load(std::memory_order_relaxed) != 0; }
+inline bool error_pending() {
+  return pending_error.load(std::memory_order_relaxed) != 0;
+}
 
 // The statement boundary, run after a statement when event_pending is set: parks while paused,
 // ends the thread on a stop request, then reports a pending error with line_number.
@@ -32,6 +34,9 @@ void process_events(int32_t line_number);
 // Shows the report for pending_error at error_line. Returns after Yes; after No it requests the
 // close and parks the program thread.
 void report_runtime_error();
+
+// Shows a critical error's box (the single button OK) and ends the process; never returns.
+[[noreturn]] void show_critical_error(const std::string& caption, const std::string& text);
 
 // Marks the program thread as finished and parks it for good.
 [[noreturn]] void end_program_thread();

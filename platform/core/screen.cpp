@@ -4,8 +4,8 @@
 
 namespace platform {
 
-const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                                     56, 57, 58, 59, 60, 61, 62, 63};
+const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes = {
+    0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 uint32_t ega_color(uint32_t ega_index) {
   uint32_t red = 0, green = 0, blue = 0;
@@ -18,7 +18,9 @@ uint32_t ega_color(uint32_t ega_index) {
   return (red << 16) | (green << 8) | blue;
 }
 
-Screen::Screen() { reset(ScreenKind::kText); }
+Screen::Screen() {
+  reset(ScreenKind::kText);
+}
 
 void Screen::reset(ScreenKind new_kind) {
   kind = new_kind;
@@ -42,9 +44,40 @@ void Screen::reset(ScreenKind new_kind) {
   mark_changed();
 }
 
-Screen& screen() {
+void Screen::copy_from(const Screen& other) {
+  const size_t count = static_cast<size_t>(width()) * static_cast<size_t>(height());
+  for (size_t i = 0; i < count; ++i) {
+    pixels_[i].store(other.pixels_[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
+  }
+  kind = other.kind;
+  foreground = other.foreground;
+  view = other.view;
+  graphics_cursor = other.graphics_cursor;
+  text_cursor = other.text_cursor;
+  text_view = other.text_view;
+}
+
+namespace {
+
+Screen& process_screen() {
   static Screen the_screen;
   return the_screen;
+}
+
+thread_local Screen* drawing_target = nullptr;
+
+}  // namespace
+
+Screen& screen() {
+  return drawing_target != nullptr ? *drawing_target : process_screen();
+}
+
+ScopedDrawingTarget::ScopedDrawingTarget(Screen& target) : previous_(drawing_target) {
+  drawing_target = &target;
+}
+
+ScopedDrawingTarget::~ScopedDrawingTarget() {
+  drawing_target = previous_;
 }
 
 void replace_screen(ScreenKind kind) {

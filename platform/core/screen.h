@@ -81,6 +81,10 @@ class Screen {
   // display side is not reading the pixels meanwhile.
   void reset(ScreenKind kind);
 
+  // Copies every pixel, the kind and the program-thread state of `other`, which must have the same
+  // size. The palette and the change counter stay as they are.
+  void copy_from(const Screen& other);
+
   ScreenKind kind = ScreenKind::kText;
   uint32_t foreground = 7;
   ViewPort view;
@@ -96,8 +100,23 @@ class Screen {
   std::atomic<uint64_t> change_count_{0};
 };
 
-// The one screen of the process.
+// The screen that the calling thread's drawing and text operations work on: the one screen of
+// the process, unless a ScopedDrawingTarget is in force on this thread.
 Screen& screen();
+
+// For its lifetime, makes screen() on this thread return `target` instead. The line editor builds
+// its redraw on a work screen this way, so the shown screen never passes through a half-built
+// state. Other threads (the display side) still see the one screen of the process.
+class ScopedDrawingTarget {
+ public:
+  explicit ScopedDrawingTarget(Screen& target);
+  ~ScopedDrawingTarget();
+  ScopedDrawingTarget(const ScopedDrawingTarget&) = delete;
+  ScopedDrawingTarget& operator=(const ScopedDrawingTarget&) = delete;
+
+ private:
+  Screen* previous_;
+};
 
 // The 64-colour EGA palette (bits rgbRGB) and the default 16-entry palette of the graphics mode.
 uint32_t ega_color(uint32_t ega_index);

@@ -1,12 +1,14 @@
-// The line editor. It keeps one copy of the screen as it was when the editor started; a refused
-// byte or a Backspace puts that copy back and prints the entry again over it, so the screen always
-// shows exactly the entry, wrapped and scrolled as a fresh print of it would be.
+// The line editor. It keeps a saved copy of the screen as it was when the editor started and a
+// work screen; a refused byte or a Backspace rebuilds the work screen from the saved one with the
+// entry printed over it and then copies it onto the screen, so the screen always shows exactly the
+// entry, wrapped and scrolled as a fresh print of it would be, and never shows the entry missing.
 #include "platform/input/line_editor.h"
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "platform/core/host.h"
 #include "platform/core/runtime_errors.h"
@@ -51,7 +53,8 @@ class LineEditor {
 
   EditorResult run() {
     destination_ = 0.0f;
-    save_screen();
+    saved_ = copy_of_screen("Critical Error #16");
+    work_ = copy_of_screen("Critical Error #17");
     start_cursor_ = screen().text_cursor;
     validate();
     for (;;) {
@@ -68,17 +71,16 @@ class LineEditor {
   }
 
  private:
-  void save_screen() {
+  // A full copy of the screen as it stands; when memory runs out, the critical box ends the run.
+  static std::unique_ptr<Screen> copy_of_screen(const std::string& caption_when_out_of_memory) {
     const Screen& source = screen();
     try {
-      saved_pixels_.resize(static_cast<size_t>(source.width()) *
-                           static_cast<size_t>(source.height()));
+      auto copy = std::make_unique<Screen>();
+      copy->reset(source.kind);
+      copy->copy_from(source);
+      return copy;
     } catch (const std::bad_alloc&) {
-      host().critical_error("Critical Error #16", "Out of memory");
-    }
-    size_t i = 0;
-    for (int32_t y = 0; y < source.height(); ++y) {
-      for (int32_t x = 0; x < source.width(); ++x) saved_pixels_[i++] = source.pixel(x, y);
+      show_critical_error(caption_when_out_of_memory, "Out of memory");
     }
   }
 
@@ -113,16 +115,19 @@ class LineEditor {
     }
   }
 
-  // The screen as it was at the start with the entry printed over it from the start position.
+  // The screen as it was at the start with the entry printed over it from the start position,
+  // built on the work screen and then copied onto the screen in one pass.
   void redraw() {
-    Screen& target = screen();
-    size_t i = 0;
-    for (int32_t y = 0; y < target.height(); ++y) {
-      for (int32_t x = 0; x < target.width(); ++x) target.set_pixel(x, y, saved_pixels_[i++]);
+    Screen& shown = screen();
+    work_->copy_from(*saved_);
+    work_->foreground = shown.foreground;
+    work_->text_cursor = start_cursor_;
+    {
+      const ScopedDrawingTarget on_work_screen(*work_);
+      for (const char byte : entry_) print_string(Text(1, byte), NewLine::kNo);
     }
-    target.text_cursor = start_cursor_;
-    for (const char byte : entry_) print_string(Text(1, byte), NewLine::kNo);
-    target.mark_changed();
+    shown.copy_from(*work_);
+    shown.mark_changed();
   }
 
   // Shows the input cursor and waits for a one-byte key; nullopt when a stop is requested.
@@ -153,7 +158,8 @@ class LineEditor {
   float& destination_;
   EntryRules rules_;
   std::string entry_;
-  std::vector<uint8_t> saved_pixels_;
+  std::unique_ptr<Screen> saved_;
+  std::unique_ptr<Screen> work_;
   TextCursor start_cursor_;
   int32_t pending_blanks_ = 0;
   bool cursor_drawn_ = false;

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 TEST(Palette, EgaBitsReadRgbRGB) {
   EXPECT_EQ(platform::ega_color(0), 0x000000u);
-  EXPECT_EQ(platform::ega_color(8), 0x000055u);  // the dark blue background
+  EXPECT_EQ(platform::ega_color(8), 0x000055u);   // the dark blue background
   EXPECT_EQ(platform::ega_color(20), 0xAA5500u);  // brown
   EXPECT_EQ(platform::ega_color(63), 0xFFFFFFu);
   EXPECT_EQ(platform::ega_color(7), 0xAAAAAAu);
@@ -23,6 +25,40 @@ TEST(Palette, GraphicsModeStartsWithTheSixteenStandardColours) {
   EXPECT_EQ(screen.height(), 350);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.palette_entry(i), kExpected[i]) << "entry " << i;
   EXPECT_EQ(screen.foreground, 15u);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing target redirects screen() on the calling thread only: the display side, on its own
+// thread, keeps seeing the one screen of the process while the line editor builds a redraw.
+TEST(DrawingTarget, RedirectsOnlyTheCallingThreadAndOnlyForItsLifetime) {
+  platform::Screen& process_screen = platform::screen();
+  platform::Screen work;
+  {
+    const platform::ScopedDrawingTarget on_work(work);
+    EXPECT_EQ(&platform::screen(), &work);
+    platform::Screen* seen_elsewhere = nullptr;
+    std::thread display([&] { seen_elsewhere = &platform::screen(); });
+    display.join();
+    EXPECT_EQ(seen_elsewhere, &process_screen);
+  }
+  EXPECT_EQ(&platform::screen(), &process_screen);
+}
+
+TEST(DrawingTarget, CopyFromTakesPixelsAndTextStateButNotThePalette) {
+  platform::Screen source, copy;
+  source.reset(platform::ScreenKind::kGraphics);
+  copy.reset(platform::ScreenKind::kGraphics);
+  source.set_pixel(639, 349, 12);
+  source.text_cursor = {7, 33, true};
+  source.set_palette_entry(0, 0x000055);
+  copy.copy_from(source);
+  EXPECT_EQ(copy.pixel(639, 349), 12);
+  EXPECT_EQ(copy.text_cursor.column, 33);
+  EXPECT_TRUE(copy.text_cursor.held);
+  EXPECT_EQ(copy.palette_entry(0), 0x000000u);
 }
 
 }  // namespace
