@@ -30,6 +30,10 @@ void ScriptedHost::sleep_ms(int64_t milliseconds) {
 void ScriptedHost::waiting_for_key() {
   if (!platform::key_queue().empty()) return;
   if (is_input_line(platform::current_line)) {
+    if (!first_input_seen) {
+      first_input_seen = true;
+      if (at_first_input) at_first_input();
+    }
     if (typed_position < typed.size()) press(typed[typed_position++]);
     return;
   }

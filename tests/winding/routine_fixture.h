@@ -23,6 +23,8 @@ class ScriptedHost : public testing_support::TestHost {
   // Typed into the line editor, one key per wait: "24\r4\r5\r".
   std::string typed;
   size_t typed_position = 0;
+  // Called once when the line editor first waits for a key (line 52), before anything is typed.
+  std::function<void()> at_first_input;
   // Called at the poll of each animation step (1, 2, ...), before the poll; may push keys.
   std::function<void(int step)> on_step;
   // Called once when the program first polls for the key that leaves the finished diagram, and
@@ -36,6 +38,7 @@ class ScriptedHost : public testing_support::TestHost {
 
   // Clock at each step poll, for the wait of each step.
   std::vector<int64_t> step_clock_ms;
+  bool first_input_seen = false;
   bool first_end_key_pressed = false;
   bool end_prompt_answered = false;
 };
