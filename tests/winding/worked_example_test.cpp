@@ -230,7 +230,10 @@ TEST_F(WorkedExample, SlotNumbersAfterTheRun) {
                                 42, 45, 48, 51, 54, 57, 60, 63, 66, 69, 72, 75};
   for (int32_t number = 1; number <= 24; ++number) {
     SCOPED_TRACE(number);
-    const std::string item = " " + std::to_string(number) + " ";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + std::string.
+    std::string item(1, ' ');
+    item += std::to_string(number);
+    item += ' ';
     const int32_t row = number % 2 == 1 ? 12 : 13;
     EXPECT_EQ(row_text(row, kColumns[number - 1], kColumns[number - 1] + 2), item.substr(0, 3));
     EXPECT_EQ(cell_colour(row, kColumns[number - 1] + 1), 11u);
