@@ -4,17 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
+// Taken while this process starts up, like the clock's own start point, so the two agree to well
+// within a second however long the tests before this one ran.
+const std::chrono::steady_clock::time_point test_process_start = std::chrono::steady_clock::now();
+
+int64_t ms_since_test_process_start() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               test_process_start)
+      .count();
+}
+
 TEST(SystemClock, CountsFromTheProcessStartAndSleepsAtLeastItsLength) {
+  const int64_t before = ms_since_test_process_start();
   const int64_t start = platform::system_clock_ms();
+  const int64_t after = ms_since_test_process_start();
   EXPECT_GE(start, 0);
-  EXPECT_LT(start, 60'000) << "counted from the start of this test process";
+  EXPECT_GE(start, before - 1000) << "counted from the start of this test process";
+  EXPECT_LE(start, after + 1000) << "counted from the start of this test process";
   platform::system_sleep_ms(0);  // only yields
   platform::system_sleep_ms(15);
-  const int64_t after = platform::system_clock_ms();
-  EXPECT_GE(after - start, 15);
-  int64_t previous = after;
+  const int64_t slept = platform::system_clock_ms();
+  EXPECT_GE(slept - start, 15);
+  int64_t previous = slept;
   for (int i = 0; i < 1000; ++i) {
     const int64_t now = platform::system_clock_ms();
     ASSERT_GE(now, previous);
