@@ -155,9 +155,9 @@ void on_display() {
   draw_frame(state);
   // While paused the picture on the window stays as it was.
   if (pause_requested.load(std::memory_order_acquire) == 0) glutSwapBuffers();
+  // Without a window manager nobody else gives the window the keyboard.
   if (!state.window_manager && !state.focused) {
-    give_focus(state.display, state.window);
-    state.focused = true;
+    state.focused = give_focus(state.display, state.window);
   }
 }
 

@@ -117,10 +117,7 @@ void on_box_display() {
   }
   glutSwapBuffers();
   // Without a window manager nobody else gives the box the keyboard; it is viewable by now.
-  if (!owner.window_manager && !box.focused) {
-    give_focus(owner.display, box.window);
-    box.focused = true;
-  }
+  if (!owner.window_manager && !box.focused) box.focused = give_focus(owner.display, box.window);
 }
 
 void on_box_keyboard(unsigned char key, int /*x*/, int /*y*/) {

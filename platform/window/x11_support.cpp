@@ -102,13 +102,14 @@ void mark_as_dialog(Display* display, Window dialog, Window owner) {
   XFlush(display);
 }
 
-void give_focus(Display* display, Window window) {
+bool give_focus(Display* display, Window window) {
   ASSERT_MAIN_THREAD();
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return;
-  if (attributes.map_state != IsViewable) return;  // focusing an unmapped window is an X error
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+  if (attributes.map_state != IsViewable) return false;
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XFlush(display);
+  return true;
 }
 
 void FullScreenSwitch::send_state(bool add) {

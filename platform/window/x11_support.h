@@ -25,7 +25,8 @@ bool window_manager_present(Display* display);
 // Aspect ratio of screen and a small minimum size, for window managers that keep it while dragging.
 void set_aspect_hints(Display* display, Window window, Size screen);
 void mark_as_dialog(Display* display, Window dialog, Window owner);
-void give_focus(Display* display, Window window);
+// False while the window is not viewable yet (focusing it then would be an X error).
+bool give_focus(Display* display, Window window);
 
 // Full screen: the _NET_WM_STATE request when a window manager runs, otherwise the window moved
 // over the whole screen and later put back where it was.

@@ -1,0 +1,381 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the windowed program in a private Xvfb with Mesa's software GL.
+
+Each run starts its own X server (Xvfb picks a free display number), starts build/schemes in it,
+drives it with xdotool and python3-xlib (the close button as a window manager sends it), captures
+the window's client area and compares it pixel for pixel with what build/schemes-headless dumps
+for the same keys. Exit status 77 (skip) only when the X server cannot start.
+
+Usage: window_e2e.py --schemes PATH --headless PATH [unittest test names...]
+"""
+import argparse
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from Xlib import X, display as xdisplay, protocol
+
+SKIP_EXIT_CODE = 77
+SCREEN_SIZE = (1024, 768)
+MAIN_TITLE = "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING"
+PLUS_RUN = "+" * 14  # halves the step delay to well under a millisecond
+
+SCHEMES = None
+HEADLESS = None
+SERVER = None
+
+
+class XServer:
+    """A private Xvfb; the display number is the one it reports on -displayfd."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], 0.5)
+            if ready:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            self.stop()
+            raise RuntimeError("Xvfb did not start: %s" % self.process.stderr.read().decode(errors="replace")[-400:])
+        self.name = ":" + number.strip().decode()
+        self.x = xdisplay.Display(self.name)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+
+def env_for(server):
+    env = dict(os.environ)
+    env["DISPLAY"] = server.name
+    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+    return env
+
+
+def read_ppm(path):
+    with open(path, "rb") as stream:
+        data = stream.read()
+    magic, size, maxval, pixels = data.split(b"\n", 3)
+    assert magic == b"P6" and maxval == b"255", path
+    width, height = map(int, size.split())
+    return width, height, pixels
+
+
+def headless_image(typed, answers=(), when_idle=()):
+    """The screen that the headless runner ends with for the same keys, as RGB bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "screen.ppm")
+        command = [HEADLESS, "--type", typed, "--dump-rgb", path]
+        for text in when_idle:
+            command += ["--type-when-idle", text]
+        for answer in answers:
+            command += ["--answer", answer]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, timeout=60)
+        return read_ppm(path)
+
+
+class Program:
+    """build/schemes running in SERVER."""
+
+    def __init__(self):
+        self.x = SERVER.x
+        self.process = subprocess.Popen([SCHEMES], env=env_for(SERVER),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        _, errors = self.process.communicate(timeout=10)
+        if errors:
+            sys.stderr.write(errors.decode(errors="replace"))
+
+    # Windows
+    def find_window(self, title_prefix, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for child in self.x.screen().root.query_tree().children:
+                try:
+                    name = child.get_wm_name()
+                    mapped = child.get_attributes().map_state == X.IsViewable
+                except Exception:  # the window went away meanwhile
+                    continue
+                if mapped and isinstance(name, str) and name.startswith(title_prefix):
+                    return child
+            time.sleep(0.05)
+        raise AssertionError("no window titled %r appeared" % title_prefix)
+
+    def main_window(self):
+        return self.find_window(MAIN_TITLE)
+
+    def size(self, window):
+        geometry = window.get_geometry()
+        return geometry.width, geometry.height
+
+    def capture(self, window, left=0, top=0, width=None, height=None):
+        geometry = window.get_geometry()
+        width = width or geometry.width
+        height = height or geometry.height
+        image = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = data[2::4]
+        rgb[1::3] = data[1::4]
+        rgb[2::3] = data[0::4]
+        return width, height, bytes(rgb)
+
+    def wait_for_image(self, window, expected, timeout=30):
+        deadline = time.monotonic() + timeout
+        shown = None
+        while time.monotonic() < deadline:
+            shown = self.capture(window)
+            if shown == expected:
+                return
+            time.sleep(0.1)
+        raise AssertionError("the window never showed the expected picture: %s" %
+                             describe_difference(shown, expected))
+
+    def wait_for_size(self, window, size, timeout=5):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.size(window) == size:
+                return
+            time.sleep(0.05)
+        raise AssertionError("window size %s, expected %s" % (self.size(window), size))
+
+    # Input
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), env=env_for(SERVER), check=True, timeout=30)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def key(self, *names):
+        self.xdotool("key", "--delay", "30", *names)
+
+    def enter_numbers(self, *numbers):
+        for number in numbers:
+            self.type(number)
+            self.key("Return")
+
+    def press_close_button(self, window):
+        """WM_DELETE_WINDOW, sent the way a window manager sends it."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=0)
+        self.x.flush()
+
+    def click(self, window, x, y):
+        self.xdotool("mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end within %s s" % timeout)
+
+
+def describe_difference(shown, expected):
+    if shown is None:
+        return "nothing captured"
+    if shown[:2] != expected[:2]:
+        return "size %dx%d, expected %dx%d" % (shown[0], shown[1], expected[0], expected[1])
+    width = shown[0]
+    for index in range(0, len(expected[2]), 3):
+        if shown[2][index:index + 3] != expected[2][index:index + 3]:
+            pixel = index // 3
+            return "first differing pixel (%d, %d): %s, expected %s" % (
+                pixel % width, pixel // width, shown[2][index:index + 3].hex(),
+                expected[2][index:index + 3].hex())
+    return "identical"
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.stop)
+
+    def finish_with_two_end_keys(self, window, typed, answers=()):
+        """One key leaves the finished diagram for the end prompt, a second ends the program."""
+        self.program.key("x")
+        self.program.wait_for_image(window, headless_image(typed, answers, when_idle=["x"]))
+        self.program.key("y")
+        self.assertEqual(self.program.wait_exit(5), 0)
+
+
+class DiagramTest(WindowTest):
+    def test_finished_diagram_matches_the_headless_run_and_two_keys_end_it(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.enter_numbers("24", "2", "5")
+        self.program.type(PLUS_RUN)
+        typed = "24\r2\r5\r" + PLUS_RUN
+        self.program.wait_for_image(window, headless_image(typed))
+        self.finish_with_two_end_keys(window, typed)
+
+
+class ErrorReportTest(WindowTest):
+    # Z = 0 with p' = 2 raises error 9 at line 105, once.
+    def open_report(self):
+        window = self.program.main_window()
+        self.program.enter_numbers("0", "2", "5")
+        report = self.program.find_window("Unhandled Error #9")
+        return window, report
+
+    def test_yes_goes_on_to_the_finished_diagram(self):
+        window, report = self.open_report()
+        self.program.key("y")
+        typed = "0\r2\r5\r"
+        self.program.wait_for_image(window, headless_image(typed, ["yes"]))
+        self.finish_with_two_end_keys(window, typed, ["yes"])
+
+    def test_no_ends_the_program_without_the_end_prompt(self):
+        window, report = self.open_report()
+        width, height = self.program.size(report)
+        # The No button: the right one of the two centred at the bottom.
+        self.program.click(report, width // 2 + 50, height - 33)
+        self.assertEqual(self.program.wait_exit(3), 0)
+
+
+class StopTest(WindowTest):
+    def test_close_button_in_the_line_editor_ends_the_program_within_a_second(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        self.program.press_close_button(window)
+        self.assertEqual(self.program.wait_exit(1.0), 0)
+
+    def test_close_button_in_a_timed_wait_ends_the_program_within_a_second(self):
+        window = self.program.main_window()
+        self.program.enter_numbers("24", "2", "5")
+        time.sleep(1.5)  # the animation waits 1 s before each step
+        self.program.press_close_button(window)
+        self.assertEqual(self.program.wait_exit(1.0), 0)
+
+    def test_ctrl_break_and_ctrl_scroll_lock_end_the_program(self):
+        for key in ("ctrl+Pause", "ctrl+Scroll_Lock"):
+            with self.subTest(key=key):
+                if self.program.process.poll() is not None:
+                    self.program = Program()
+                    self.addCleanup(self.program.stop)
+                window = self.program.main_window()
+                self.program.enter_numbers("24", "2", "5")
+                time.sleep(1.5)
+                self.program.key(key)
+                self.assertEqual(self.program.wait_exit(2), 0)
+
+
+class PauseTest(WindowTest):
+    def test_the_key_that_ends_a_pause_is_used_up(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        self.program.key("Pause")
+        time.sleep(0.2)
+        self.program.key("7")
+        time.sleep(0.3)
+        # Z= is still empty: the 7 only ended the pause. Typing goes on as usual.
+        self.program.wait_for_image(window, headless_image(""), timeout=2)
+        self.program.enter_numbers("24", "2", "5")
+        self.program.type(PLUS_RUN)
+        self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
+
+    def test_a_pause_freezes_the_animation_until_a_key(self):
+        window = self.program.main_window()
+        self.program.enter_numbers("24", "2", "5")
+        time.sleep(1.5)
+        self.program.key("Pause")
+        time.sleep(0.3)
+        held = self.program.capture(window)
+        time.sleep(2.2)  # two steps' worth of delay
+        self.assertEqual(self.program.capture(window), held)
+        self.program.key("x")
+        self.program.type(PLUS_RUN)
+        self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
+
+
+class WindowSizeTest(WindowTest):
+    def test_a_resize_is_brought_back_to_the_aspect_ratio(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.wait_for_image(window, headless_image(""))
+        cases = [
+            ((800, 350), (800, 438)),  # the width moved further: the height follows it
+            ((800, 500), (914, 500)),  # the height moved further
+            ((964, 550), (1006, 550)),  # both moved as far: the height is kept
+        ]
+        for requested, corrected in cases:
+            with self.subTest(requested=requested):
+                self.program.xdotool("windowsize", str(window.id), *map(str, requested))
+                self.program.wait_for_size(window, corrected)
+
+    def test_alt_enter_steps_through_four_full_screen_views_and_back(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        expected = headless_image("")
+        self.program.wait_for_image(window, expected)
+        self.program.key("alt+Return")
+        self.program.wait_for_size(window, SCREEN_SIZE)
+        self.program.key("alt+Return", "alt+Return")
+        # Scaled by the whole factor 1: the picture pixel for pixel in the middle, black around.
+        left = (SCREEN_SIZE[0] - 640) // 2
+        top = (SCREEN_SIZE[1] - 350) - (SCREEN_SIZE[1] - 350) // 2
+        deadline = time.monotonic() + 5
+        while self.program.capture(window, left, top, 640, 350) != expected:
+            self.assertLess(time.monotonic(), deadline, "the centred picture never appeared")
+            time.sleep(0.1)
+        corner = self.program.capture(window, 0, 0, 1, 1)
+        self.assertEqual(corner[2], b"\x00\x00\x00")
+        self.program.key("alt+Return", "alt+Return")
+        self.program.wait_for_size(window, (640, 350))
+        # No Alt+Enter reached the line editor.
+        self.program.wait_for_image(window, expected, timeout=3)
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_without_a_display_the_program_ends_with_1_and_says_why(self):
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        result = subprocess.run([SCHEMES], env=env, capture_output=True, timeout=10)
+        self.assertEqual(result.returncode, 1)
+        message = result.stderr.decode()
+        self.assertIn("cannot open the window", message)
+        self.assertEqual(message.count("\n"), 1, message)
+
+
+def main():
+    global SCHEMES, HEADLESS, SERVER
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--schemes", required=True)
+    parser.add_argument("--headless", required=True)
+    options, rest = parser.parse_known_args()
+    SCHEMES, HEADLESS = options.schemes, options.headless
+    try:
+        SERVER = XServer()
+    except (RuntimeError, OSError) as error:
+        print("SKIPPED: the X server cannot start here: %s" % error)
+        return SKIP_EXIT_CODE
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+        return 0 if program.result.wasSuccessful() else 1
+    finally:
+        SERVER.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
