@@ -236,7 +236,9 @@ TEST_F(PrintTest, ItemAfterTheZoneFromColumn80StartsOnTheNextRow) {
   platform::print_next_zone();
   platform::print_fit("7");
   platform::print_string("7", NewLine::kNo);
-  EXPECT_EQ(row_text(10, " 7", 15), "7" + std::string(79, ' '));
+  std::string expected(80, ' ');
+  expected[0] = '7';
+  EXPECT_EQ(row_text(10, " 7", 15), expected);
   expect_cursor({10, 2, false});
 }
 
