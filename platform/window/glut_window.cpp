@@ -9,8 +9,10 @@
 #include <GL/glu.h>
 #include <GL/glx.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/window_settings.h"
+#include "platform/input/system_clock.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/layer_threads.h"
@@ -45,7 +48,7 @@ static_assert(kKeyF1 == GLUT_KEY_F1 && kKeyF12 == GLUT_KEY_F12 && kKeyLeft == GL
 namespace {
 
 constexpr Size kFirstClientSize{640, 400};
-constexpr unsigned kTickMs = 16;  // about 60 Hz
+constexpr int64_t kTickMs = 16;  // about 60 Hz
 const char* const kDefaultTitle = "schemes";
 
 // Everything the window thread keeps; only the main thread touches it.
@@ -66,6 +69,7 @@ struct MainWindow {
   bool use_mipmaps = false;
   bool focused = false;
   std::shared_ptr<const std::string> shown_title;
+  int64_t next_tick_ms = 0;
 };
 
 MainWindow* main_window = nullptr;
@@ -225,6 +229,15 @@ void update_title(MainWindow& state) {
   glutSetWindowTitle(title->c_str());
 }
 
+void on_tick(int value);
+
+// A timer of 16 ms each time drifts to about 20 ms a tick; aiming at absolute times keeps 16.
+void schedule_tick(MainWindow& state) {
+  const int64_t now = system_clock_ms();
+  state.next_tick_ms = std::max(state.next_tick_ms + kTickMs, now + 1);
+  glutTimerFunc(static_cast<unsigned>(state.next_tick_ms - now), on_tick, 0);
+}
+
 void on_tick(int /*value*/) {
   ASSERT_MAIN_THREAD();
   MainWindow& state = *main_window;
@@ -251,7 +264,7 @@ void on_tick(int /*value*/) {
     }
   }
   if (display_buffers().has_newer_ready()) glutPostRedisplay();
-  glutTimerFunc(kTickMs, on_tick, 0);
+  schedule_tick(state);
 }
 
 void open_window(MainWindow& state) {
@@ -315,7 +328,8 @@ int run_window(int argc, char** argv) {
   glutReshapeFunc(on_reshape);
   glutKeyboardFunc(on_keyboard);
   glutSpecialFunc(on_special);
-  glutTimerFunc(kTickMs, on_tick, 0);
+  state.next_tick_ms = system_clock_ms();
+  schedule_tick(state);
   glutMainLoop();
 
   if (const auto code = requested_process_end()) return *code;

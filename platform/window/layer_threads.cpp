@@ -2,6 +2,8 @@
 // process ends with _Exit once they have parked, so nothing ever joins them.
 #include "platform/window/layer_threads.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <thread>
 
@@ -56,7 +58,13 @@ void MainLoopCycle::convert_if_changed() {
 
 namespace {
 
+// Names show in top, gdb and the window benchmark's per-thread figures.
+void name_this_thread(const char* name) {
+  pthread_setname_np(pthread_self(), name);
+}
+
 void main_loop_thread() {
+  name_this_thread("main-loop");
   MainLoopCycle loop;
   auto next_cycle = std::chrono::steady_clock::now();
   for (uint64_t cycle = 0; !loop.finished(); ++cycle) {
@@ -68,6 +76,7 @@ void main_loop_thread() {
 }
 
 void timer_event_thread() {
+  name_this_thread("timer-events");
   while (stop_requested.load(std::memory_order_acquire) == 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kTimerPollMs));
   }
@@ -82,7 +91,10 @@ void start_layer_threads(MainRoutine routine) {
   display_attached.store(true, std::memory_order_release);
   std::thread(main_loop_thread).detach();
   std::thread(timer_event_thread).detach();
-  std::thread([routine] { program_thread_entry(routine); }).detach();
+  std::thread([routine] {
+    name_this_thread("program");
+    program_thread_entry(routine);
+  }).detach();
 }
 
 }  // namespace platform::window

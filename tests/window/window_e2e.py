@@ -121,7 +121,17 @@ class Program:
         raise AssertionError("no window titled %r appeared" % title_prefix)
 
     def main_window(self):
-        return self.find_window(MAIN_TITLE)
+        window = self.find_window(MAIN_TITLE)
+        self.wait_for_focus(window)
+        return window
+
+    def wait_for_focus(self, window, timeout=10):
+        """With no window manager the program gives its windows the keyboard itself."""
+        deadline = time.monotonic() + timeout
+        while self.x.get_input_focus().focus != window:
+            if time.monotonic() > deadline:
+                raise AssertionError("window %#x never got the keyboard" % window.id)
+            time.sleep(0.02)
 
     def size(self, window):
         geometry = window.get_geometry()
@@ -237,11 +247,13 @@ class ErrorReportTest(WindowTest):
         window = self.program.main_window()
         self.program.enter_numbers("0", "2", "5")
         report = self.program.find_window("Unhandled Error #9")
+        self.program.wait_for_focus(report)
         return window, report
 
     def test_yes_goes_on_to_the_finished_diagram(self):
         window, report = self.open_report()
         self.program.key("y")
+        self.program.wait_for_focus(window)  # back to the main window
         typed = "0\r2\r5\r"
         self.program.wait_for_image(window, headless_image(typed, ["yes"]))
         self.finish_with_two_end_keys(window, typed, ["yes"])

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Figures of the windowed program in a private Xvfb with Mesa's software GL (no assertions).
+
+1. Latency from a key press to changed pixels: at the Z= prompt, a digit and Backspace in turn,
+   each pressed through XTEST; the time until the line editor's row shows a change.
+   Goal: within 50 ms.
+2. CPU time of the whole process per second while the animation waits between its steps (one step
+   a second). Goal: below 2 % of one core.
+
+Usage: window_bench.py --schemes PATH [--presses N]
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "window"))
+import window_e2e  # noqa: E402  (the X server and program helpers)
+from Xlib import X  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+MAIN_TITLE = window_e2e.MAIN_TITLE
+
+
+def press(x, keysym_name):
+    from Xlib import XK
+    keycode = x.keysym_to_keycode(XK.string_to_keysym(keysym_name))
+    xtest.fake_input(x, X.KeyPress, keycode)
+    xtest.fake_input(x, X.KeyRelease, keycode)
+    x.sync()
+
+
+def input_row(program, window):
+    # The third text row, where Z= waits for its digits.
+    return program.capture(window, 0, 28, 320, 14)
+
+
+def key_latencies(program, window, presses):
+    x = program.x
+    latencies = []
+    for index in range(presses):
+        before = input_row(program, window)
+        start = time.perf_counter()
+        press(x, "7" if index % 2 == 0 else "BackSpace")
+        while input_row(program, window) == before:
+            if time.perf_counter() - start > 2:
+                raise RuntimeError("no change on the screen after a key press")
+        latencies.append((time.perf_counter() - start) * 1000)
+        time.sleep(0.05)
+    return latencies
+
+
+def cpu_seconds(stat_path):
+    with open(stat_path) as stream:
+        fields = stream.read().rsplit(")", 1)[1].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    return (int(fields[11]) + int(fields[12])) / ticks
+
+
+def thread_cpu_seconds(pid):
+    """CPU seconds of each thread, by name (threads of one name summed)."""
+    result = {}
+    for task in os.listdir("/proc/%d/task" % pid):
+        folder = "/proc/%d/task/%s" % (pid, task)
+        try:
+            with open(folder + "/comm") as stream:
+                name = stream.read().strip()
+            if task == str(pid):
+                name = "window (main)"
+            result[name] = result.get(name, 0.0) + cpu_seconds(folder + "/stat")
+        except OSError:
+            continue
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--schemes", required=True)
+    parser.add_argument("--presses", type=int, default=40)
+    options = parser.parse_args()
+    window_e2e.SCHEMES = options.schemes
+    window_e2e.SERVER = window_e2e.XServer()
+    program = window_e2e.Program()
+    try:
+        window = program.main_window()
+        program.wait_for_size(window, (640, 350))
+        time.sleep(0.5)
+        latencies = sorted(key_latencies(program, window, options.presses))
+        p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
+        print("key press to changed pixels over %d presses: median %.1f ms, p95 %.1f ms, "
+              "max %.1f ms (goal: within 50 ms)" % (len(latencies), statistics.median(latencies),
+                                                  p95, latencies[-1]))
+
+        program.enter_numbers("24", "2", "5")
+        time.sleep(2)  # into the animation, which waits 1 s before each step
+        seconds = 10
+        pid = program.process.pid
+        used_before = cpu_seconds("/proc/%d/stat" % pid)
+        threads_before = thread_cpu_seconds(pid)
+        time.sleep(seconds)
+        used = cpu_seconds("/proc/%d/stat" % pid) - used_before
+        threads_after = thread_cpu_seconds(pid)
+        print("CPU while the animation waits: %.2f %% of one core (%.3f s over %d s; goal: "
+              "below 2 %%)" % (100 * used / seconds, used, seconds))
+        for name in sorted(threads_after):
+            share = threads_after[name] - threads_before.get(name, 0.0)
+            if share > 0:
+                print("  %-16s %.2f %%" % (name, 100 * share / seconds))
+    finally:
+        program.stop()
+        window_e2e.SERVER.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
