@@ -297,12 +297,14 @@ class PauseTest(WindowTest):
     def test_the_key_that_ends_a_pause_is_used_up(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
-        self.program.key("Pause")
-        time.sleep(0.2)
-        self.program.key("7")
-        time.sleep(0.3)
-        # Z= is still empty: the 7 only ended the pause. Typing goes on as usual.
-        self.program.wait_for_image(window, headless_image(""), timeout=2)
+        for pause_key in ("Pause", "ctrl+Num_Lock"):
+            with self.subTest(pause_key=pause_key):
+                self.program.key(pause_key)
+                time.sleep(0.2)
+                self.program.key("7")
+                time.sleep(0.3)
+                # Z= is still empty: the 7 only ended the pause.
+                self.program.wait_for_image(window, headless_image(""), timeout=2)
         self.program.enter_numbers("24", "2", "5")
         self.program.type(PLUS_RUN)
         self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
