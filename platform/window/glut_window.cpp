@@ -74,11 +74,15 @@ struct MainWindow {
 
 MainWindow* main_window = nullptr;
 
+// freeglut's fatal errors: one line on stderr and exit code 1 (freeglut would carry on after us).
 void on_glut_error(const char* format, va_list arguments) {
   char reason[512];
   std::vsnprintf(reason, sizeof reason, format, arguments);
   const char* display_name = std::getenv("DISPLAY");
-  std::fprintf(stderr, "schemes: cannot open the window: %s (DISPLAY=%s)\n", reason,
+  const char* what = main_window != nullptr && main_window->glut_window != 0
+                         ? "the window failed"
+                         : "cannot open the window";
+  std::fprintf(stderr, "schemes: %s: %s (DISPLAY=%s)\n", what, reason,
                display_name != nullptr ? display_name : "not set");
   std::fflush(stderr);
   std::_Exit(1);
