@@ -4,9 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-if [ ! -x build/schemes ]; then
-  echo "built; the windowed program build/schemes is not part of this build yet"
-  exit 0
-fi
+cmake --build build -j"$(nproc)" --target schemes
 exec build/schemes "$@"
