@@ -1,5 +1,6 @@
 // The real clock: std::chrono::steady_clock read against a start point taken while the process
-// starts up (static initialisation, before main).
+// starts up (static initialisation, before main), or moved to the next wall-clock second by
+// align_clock_to_next_second.
 #include "platform/input/system_clock.h"
 
 #include <chrono>
@@ -7,8 +8,15 @@
 
 namespace platform {
 namespace {
-const std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
+std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
 }  // namespace
+
+void align_clock_to_next_second() {
+  const auto now = std::chrono::system_clock::now();
+  const auto next_second = std::chrono::ceil<std::chrono::seconds>(now);
+  std::this_thread::sleep_until(next_second);
+  process_start = std::chrono::steady_clock::now();
+}
 
 int64_t system_clock_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -

@@ -6,6 +6,7 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/screen.h"
+#include "platform/input/system_clock.h"
 #include "platform/window/glut_window.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   platform::install_host(&host);
   platform::screen();
   platform::key_queue();
+  platform::align_clock_to_next_second();
   platform::window::start_layer_threads(winding::winding_main);
   const int exit_code = platform::window::run_window(argc, argv);
   std::fflush(stdout);

@@ -38,3 +38,20 @@ TEST(SystemClock, CountsFromTheProcessStartAndSleepsAtLeastItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Aligned, the time base starts on a whole wall-clock second: right after the call the clock
+// reads (nearly) 0 and the wall clock stands just past a second boundary.
+TEST(SystemClock, AlignedTimeBaseStartsOnAWholeSecond) {
+  platform::align_clock_to_next_second();
+  const int64_t clock_ms = platform::system_clock_ms();
+  const auto wall = std::chrono::system_clock::now().time_since_epoch();
+  const int64_t past_second =
+      std::chrono::duration_cast<std::chrono::milliseconds>(wall).count() % 1000;
+  EXPECT_GE(clock_ms, 0);
+  EXPECT_LT(clock_ms, 200);
+  EXPECT_LT(past_second, 200) << "the wait ends on a second boundary";
+}
+
+}  // namespace
