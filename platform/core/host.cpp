@@ -1,3 +1,5 @@
+// The installed host: one pointer, set before the program thread starts and read by every layer
+// operation that needs the clock, a sleep, a dialog or the park.
 #include "platform/core/host.h"
 
 #include <cassert>

@@ -1,3 +1,5 @@
+// The key queue's single-writer, single-reader ring: each side moves only its own position, and a
+// slot is written before the release store that hands it to the reader.
 #include "platform/core/key_queue.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// The program thread's arithmetic set-up: the x87 unit in extended precision with round-to-nearest
+// and every exception masked, and the arithmetic-fault handler.
 #include "platform/core/program_thread.h"
 
 #include <fenv.h>

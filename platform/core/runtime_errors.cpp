@@ -1,3 +1,5 @@
+// Raising runtime errors, the statement boundary that serves pauses, stops and error reports, and
+// the texts of the reports.
 #include "platform/core/runtime_errors.h"
 
 #include <cstdlib>

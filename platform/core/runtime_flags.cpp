@@ -1,3 +1,4 @@
+// Putting the shared flags back to their start values.
 #include "platform/core/runtime_flags.h"
 
 namespace platform {

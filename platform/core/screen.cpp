@@ -1,3 +1,5 @@
+// The screen image: the EGA palette, the reset to a mode's start state, the copy used by the line
+// editor, the per-thread drawing target and the screen-change handshake.
 #include "platform/core/screen.h"
 
 #include "platform/core/host.h"
