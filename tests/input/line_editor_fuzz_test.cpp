@@ -12,20 +12,12 @@
 #include "platform/input/line_editor.h"
 #include "platform/text/text_services.h"
 #include "scripted_keys.h"
+#include "support/screen_reading.h"
 
 namespace {
 
 using input_testing::InputTest;
-
-std::vector<uint8_t> pixels() {
-  const platform::Screen& screen = platform::screen();
-  std::vector<uint8_t> all;
-  all.reserve(static_cast<size_t>(screen.width() * screen.height()));
-  for (int32_t y = 0; y < screen.height(); ++y) {
-    for (int32_t x = 0; x < screen.width(); ++x) all.push_back(screen.pixel(x, y));
-  }
-  return all;
-}
+using testing_support::screen_pixels;
 
 // The value an accepted entry stands for, found independently of the editor's rules.
 float expected_value(const std::string& entry) {
@@ -78,7 +70,7 @@ TEST_F(InputTest, RandomKeysKeepScreenEntryAndValueInStep) {
     const float expected = expected_value(result.entry);
     ASSERT_TRUE(destination == expected)
         << result.entry << ": " << destination << " vs " << expected;
-    const std::vector<uint8_t> edited = pixels();
+    const std::vector<uint8_t> edited = screen_pixels();
     const platform::TextCursor edited_cursor = platform::screen().text_cursor;
 
     platform::screen().reset(platform::ScreenKind::kGraphics);
@@ -86,7 +78,7 @@ TEST_F(InputTest, RandomKeysKeepScreenEntryAndValueInStep) {
     for (const char byte : result.entry)
       platform::print_string(std::string(1, byte), platform::NewLine::kNo);
     platform::print_string("", platform::NewLine::kYes);
-    ASSERT_TRUE(edited == pixels()) << "the screen shows exactly the entry " << result.entry;
+    ASSERT_TRUE(edited == screen_pixels()) << "the screen shows exactly the entry " << result.entry;
     ASSERT_EQ(edited_cursor.row, platform::screen().text_cursor.row);
     ASSERT_EQ(edited_cursor.column, platform::screen().text_cursor.column);
   }

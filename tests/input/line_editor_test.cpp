@@ -14,20 +14,13 @@
 #include "platform/input/input_services.h"
 #include "platform/text/text_services.h"
 #include "scripted_keys.h"
+#include "support/screen_reading.h"
 
 namespace {
 
 using input_testing::InputTest;
 using input_testing::NothingLeftToType;
-
-std::vector<uint8_t> pixels() {
-  const platform::Screen& screen = platform::screen();
-  std::vector<uint8_t> all;
-  for (int32_t y = 0; y < screen.height(); ++y) {
-    for (int32_t x = 0; x < screen.width(); ++x) all.push_back(screen.pixel(x, y));
-  }
-  return all;
-}
+using testing_support::screen_pixels;
 
 void fill_with_pattern() {
   platform::Screen& screen = platform::screen();
@@ -182,7 +175,7 @@ std::vector<uint8_t> screen_after(input_testing::ScriptedKeysHost& keys, const c
   keys.type(typed);
   float destination = 0.0f;
   platform::input_values(destination);
-  return pixels();
+  return screen_pixels();
 }
 
 TEST_F(InputTest, RefusedBytesAndBackspaceLeaveExactlyTheShorterEntrysScreen) {
@@ -212,13 +205,13 @@ TEST_F(InputTest, RefusedBytesAndBackspaceLeaveExactlyTheShorterEntrysScreen) {
 
 TEST_F(InputTest, InputCursorIsTheCellXorTheForeground) {
   fill_with_pattern();
-  const std::vector<uint8_t> before = pixels();
+  const std::vector<uint8_t> before = screen_pixels();
   platform::Screen& screen = platform::screen();
   screen.foreground = 11;
   screen.text_cursor = {10, 20, false};
   std::vector<uint8_t> while_waiting;
   keys.when_idle = [&] {
-    while_waiting = pixels();
+    while_waiting = screen_pixels();
     platform::stop_requested = 1;
   };
   float destination = 0.0f;
@@ -232,7 +225,7 @@ TEST_F(InputTest, InputCursorIsTheCellXorTheForeground) {
       ASSERT_EQ(while_waiting[i], in_cell ? before[i] ^ 11 : before[i]) << x << "," << y;
     }
   }
-  EXPECT_TRUE(pixels() == while_waiting) << "a stop leaves the cursor on the screen";
+  EXPECT_TRUE(screen_pixels() == while_waiting) << "a stop leaves the cursor on the screen";
 }
 
 TEST_F(InputTest, StopRequestEndsTheEditorWithinOnePoll) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/screen.h"
-#include "platform/text/font_8x16.h"
+#include "support/screen_reading.h"
 #include "support/test_host.h"
 
 namespace text_testing {
@@ -24,20 +24,7 @@ inline void place_cursor(int16_t row, int16_t column, bool held = false) {
   platform::screen().text_cursor = platform::TextCursor{row, column, held};
 }
 
-// True when the cell at (row, column) shows `character` in colour `foreground` over index 0.
-inline bool cell_shows(int32_t row, int32_t column, uint8_t character, uint8_t foreground) {
-  const auto& glyph = platform::kFont8x16[character];
-  for (int32_t y = 0; y < platform::kCellHeight; ++y) {
-    for (int32_t x = 0; x < platform::kCellWidth; ++x) {
-      const bool set = (glyph[static_cast<size_t>(y + 1)] & (0x80u >> x)) != 0;
-      const uint8_t want = set ? foreground : 0;
-      const uint8_t got = platform::screen().pixel((column - 1) * platform::kCellWidth + x,
-                                                   (row - 1) * platform::kCellHeight + y);
-      if (got != want) return false;
-    }
-  }
-  return true;
-}
+using testing_support::cell_shows;
 
 // The cells of one text row as characters, by matching each cell against the glyphs of `shown`
 // in the given colour: '?' marks a cell that matches none of them.

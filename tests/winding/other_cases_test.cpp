@@ -16,10 +16,6 @@ namespace {
 using winding::ptDir;
 using winding::px;
 
-uint8_t pixel(int32_t x, int32_t y) {
-  return platform::screen().pixel(x, y);
-}
-
 TEST(OtherCases, Z48Poles4Pitch11) {
   RoutineRun run;
   std::string parameter_line;

@@ -5,7 +5,7 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
-#include "platform/text/font_8x16.h"
+#include "support/screen_reading.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
 
@@ -64,23 +64,11 @@ char cell_character(int32_t row, int32_t column) {
       if (image.pixel(left + x, top + y) == kPoleLineColour) return '*';
     }
   }
-  uint32_t colour = 0;
-  for (int32_t y = 0; y < platform::kCellHeight && colour == 0; ++y) {
-    for (int32_t x = 0; x < platform::kCellWidth && colour == 0; ++x) {
-      colour = image.pixel(left + x, top + y);
-    }
-  }
+  const uint32_t colour = cell_colour(row, column);
   for (int code = 32; code < 127; ++code) {
-    const auto& glyph = platform::kFont8x16[static_cast<size_t>(code)];
-    bool matches = true;
-    for (int32_t y = 0; y < platform::kCellHeight && matches; ++y) {
-      const uint8_t bits = glyph[static_cast<size_t>(y + platform::kFirstShownGlyphRow)];
-      for (int32_t x = 0; x < platform::kCellWidth && matches; ++x) {
-        const bool set = (bits & (0x80u >> x)) != 0;
-        matches = image.pixel(left + x, top + y) == (set ? colour : 0u);
-      }
+    if (testing_support::cell_shows(row, column, static_cast<uint8_t>(code), colour)) {
+      return static_cast<char>(code);
     }
-    if (matches) return static_cast<char>(code);
   }
   return '?';
 }
@@ -101,16 +89,6 @@ std::string row_text(int32_t row, int32_t first, int32_t last) {
   std::string text;
   for (int32_t column = first; column <= last; ++column) text += cell_character(row, column);
   return text;
-}
-
-std::vector<uint8_t> snapshot() {
-  const platform::Screen& image = platform::screen();
-  std::vector<uint8_t> pixels;
-  pixels.reserve(static_cast<size_t>(image.width() * image.height()));
-  for (int32_t y = 0; y < image.height(); ++y) {
-    for (int32_t x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
-  }
-  return pixels;
 }
 
 RoutineRun::RoutineRun() {

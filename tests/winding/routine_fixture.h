@@ -54,8 +54,10 @@ uint32_t cell_colour(int32_t row, int32_t column);
 // The characters of columns first to last of a row.
 std::string row_text(int32_t row, int32_t first, int32_t last);
 
-// A copy of the screen's pixels.
-std::vector<uint8_t> snapshot();
+// The palette index of one pixel of the screen.
+inline uint8_t pixel(int32_t x, int32_t y) {
+  return platform::screen().pixel(x, y);
+}
 
 class RoutineRun {
  public:

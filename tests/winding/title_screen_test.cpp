@@ -9,6 +9,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/window_settings.h"
 #include "routine_fixture.h"
+#include "support/screen_reading.h"
 
 namespace winding_testing {
 namespace {
@@ -46,7 +47,7 @@ class TitleScreen : public ::testing::Test {
     platform::window_title.store(nullptr);
     platform::scaling.store(platform::Scaling::kNone);
     run_.host.at_first_input = [this] {
-      pixels_ = snapshot();
+      pixels_ = testing_support::screen_pixels();
       credit_line_ = row_text(1, 8, 72);  // columns 1 to 7 hold the icons
       speed_hint_ = row_text(2, 8, 74);
       credit_colour_ = cell_colour(1, 10);

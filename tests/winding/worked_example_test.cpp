@@ -33,10 +33,6 @@ void expect_row_text(int32_t row, int32_t first, const std::string& expected, ui
   }
 }
 
-uint8_t pixel(int32_t x, int32_t y) {
-  return platform::screen().pixel(x, y);
-}
-
 class WorkedExample : public ::testing::Test {
  protected:
   void SetUp() override {
