@@ -63,17 +63,16 @@ platform::Text number_item(Extended value) {
   return platform::format_number(to_single(value)) + " ";
 }
 
+// Once an error is pending the rest is skipped by the print operations themselves.
 void print(std::initializer_list<PrintPart> parts) {
   for (const PrintPart& part : parts) {
     if (part.is_next_zone) {
       platform::print_next_zone();
       continue;
     }
-    if (platform::error_pending()) return;
     platform::print_fit(part.text);
     platform::print_string(part.text, platform::NewLine::kNo);
   }
-  if (platform::error_pending()) return;
   platform::print_string("", platform::NewLine::kYes);
 }
 
