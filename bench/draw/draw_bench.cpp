@@ -42,13 +42,17 @@ constexpr std::array<Segment, 10> kSolidSegments = {{{100.5f, 80, 100.5f, 140},
                                                      {300.2f, 90, 340.8f, 120},
                                                      {400.0f, 60, 430.0f, 115}}};
 
+void draw_solid_segments() {
+  for (const Segment& s : kSolidSegments) {
+    platform::draw_line(s.x1, s.y1, s.x2, s.y2, 15, platform::kPlainLine, 0,
+                        kLineFirstPoint | kLineColour);
+  }
+}
+
 void BM_SolidSegment(benchmark::State& state) {
   enter_graphics_mode();
   for (auto _ : state) {
-    for (const Segment& s : kSolidSegments) {
-      platform::draw_line(s.x1, s.y1, s.x2, s.y2, 15, platform::kPlainLine, 0,
-                          kLineFirstPoint | kLineColour);
-    }
+    draw_solid_segments();
   }
   report_time_per_op(state, kSolidSegments.size());
 }
@@ -94,10 +98,7 @@ BENCHMARK(BM_DottedSlotLine);
 void BM_AnimationStep(benchmark::State& state) {
   enter_graphics_mode();
   for (auto _ : state) {
-    for (const Segment& s : kSolidSegments) {
-      platform::draw_line(s.x1, s.y1, s.x2, s.y2, 15, platform::kPlainLine, 0,
-                          kLineFirstPoint | kLineColour);
-    }
+    draw_solid_segments();
     platform::draw_line(212.3f, 140, 236.5f, 250, 15, platform::kPlainLine, 0xFF00,
                         kLineFirstPoint | kLineColour | kLineStyle);
     platform::draw_circle(124.7, 336.0, 5, 15, 0, 0, 0, platform::kCircleColour);
