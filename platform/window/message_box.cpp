@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/window/main_thread_check.h"
 #include "platform/window/x11_support.h"
@@ -147,8 +149,7 @@ void on_box_mouse(int button, int state, int x, int y) {
   }
 }
 
-}  // namespace
-
+// The lines of a box's text.
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -159,6 +160,8 @@ std::vector<std::string> split_lines(const std::string& text) {
     start = end + 1;
   }
 }
+
+}  // namespace
 
 void init_message_boxes(const MessageBoxOwner& new_owner) {
   owner = new_owner;

@@ -7,8 +7,6 @@
 #include <X11/Xlib.h>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "platform/window/dialog_slot.h"
 
@@ -26,8 +24,5 @@ void init_message_boxes(const MessageBoxOwner& owner);
 void open_message_box(const DialogRequest& request, std::function<void(bool)> on_answer);
 // The close button of a box was pressed.
 void message_box_close_button(Window window);
-
-// The lines of a box's text.
-std::vector<std::string> split_lines(const std::string& text);
 
 }  // namespace platform::window
