@@ -4,7 +4,7 @@
 #include "platform/draw/line_clip.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace platform::draw_detail {
@@ -28,8 +28,9 @@ double advance(int64_t start, int64_t distance, double rate) {
                              static_cast<long double>(distance) * static_cast<long double>(rate));
 }
 
+// An entry coordinate lies inside the rectangle, so the int32 rounding of line end points holds it.
 int64_t round_through_float(double value) {
-  return static_cast<int64_t>(std::nearbyint(static_cast<float>(value)));
+  return round_to_int32_even(static_cast<float>(value));
 }
 
 bool in_range(double value, int64_t low, int64_t high) {
