@@ -19,10 +19,12 @@ KeyAction queued(uint8_t character, uint8_t scan_code) {
 
 // Scan code of a special key, 0 when it has none (modifiers, Num Lock).
 uint8_t scan_code_of(int special_key) {
-  if (special_key >= kKeyF1 && special_key <= 10) return static_cast<uint8_t>(58 + special_key);
+  // F1 to F10 have the scan codes 59 to 68; F11 and F12 came later and lie apart.
+  if (special_key >= kKeyF1 && special_key <= kKeyF10)
+    return static_cast<uint8_t>(58 + special_key);
   switch (special_key) {
-    case 11:
-      return 133;  // F11
+    case kKeyF11:
+      return 133;
     case kKeyF12:
       return 134;
     case kKeyHome:

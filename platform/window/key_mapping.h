@@ -30,6 +30,8 @@ inline constexpr int kModifierAlt = 4;
 // freeglut's special-key codes (glutSpecialFunc).
 enum SpecialKey : int {
   kKeyF1 = 1,
+  kKeyF10 = 10,
+  kKeyF11 = 11,
   kKeyF12 = 12,
   kKeyLeft = 100,
   kKeyUp = 101,
