@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/core/window_settings.h"
 #include "platform/draw/drawing.h"
 #include "platform/text/text_services.h"
 #include "winding/numeric_model.h"

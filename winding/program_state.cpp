@@ -1,7 +1,6 @@
 // Putting the program state back to its start values.
 #include "winding/program_state.h"
 
-#include "winding/winding_main.h"
 
 namespace winding {
 

@@ -30,4 +30,7 @@ inline ProgramArray px, py, ptDir;
 // The coil sides: positions, the copy the points are built from, pass of each side.
 inline ProgramArray side, sideCopy, sideDir;
 
+// Puts every variable and array of the program state back to 0 (for tests that run it twice).
+void reset_program_state();
+
 }  // namespace winding

@@ -8,7 +8,4 @@ namespace winding {
 // ends the run and parks the thread.
 [[noreturn]] void winding_main();
 
-// Puts every variable and array of the program state back to 0 (for tests that run it twice).
-void reset_program_state();
-
 }  // namespace winding

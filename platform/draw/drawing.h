@@ -67,9 +67,4 @@ enum ClearScreenArgs : uint32_t {
 };
 void clear_screen(int32_t method, uint32_t colour, uint32_t presence);
 
-void set_window_title(std::string_view title);
-
-// resize switch: 0 leaves it, 1 or 2 set it; scaling: 0 none, 1 stretch, 2 smooth.
-void set_resize_mode(int32_t resize_switch, int32_t scaling_mode);
-
 }  // namespace platform

@@ -23,7 +23,7 @@
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/window_settings.h"
-#include "platform/input/system_clock.h"
+#include "platform/window/system_clock.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/layer_threads.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/core/runtime_flags.h"
-#include "platform/input/system_clock.h"
+#include "platform/window/system_clock.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/process_end.h"
 

@@ -1,6 +1,6 @@
 // The real clock counts milliseconds from the start of the process and never goes back; the real
 // sleep lasts at least its length.
-#include "platform/input/system_clock.h"
+#include "platform/window/system_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,18 @@ int64_t ms_since_test_process_start() {
 
 TEST(SystemClock, CountsFromTheProcessStartAndSleepsAtLeastItsLength) {
   const int64_t before = ms_since_test_process_start();
-  const int64_t start = platform::system_clock_ms();
+  const int64_t start = platform::window::system_clock_ms();
   const int64_t after = ms_since_test_process_start();
   EXPECT_GE(start, 0);
   EXPECT_GE(start, before - 1000) << "counted from the start of this test process";
   EXPECT_LE(start, after + 1000) << "counted from the start of this test process";
-  platform::system_sleep_ms(0);  // only yields
-  platform::system_sleep_ms(15);
-  const int64_t slept = platform::system_clock_ms();
+  platform::window::system_sleep_ms(0);  // only yields
+  platform::window::system_sleep_ms(15);
+  const int64_t slept = platform::window::system_clock_ms();
   EXPECT_GE(slept - start, 15);
   int64_t previous = slept;
   for (int i = 0; i < 1000; ++i) {
-    const int64_t now = platform::system_clock_ms();
+    const int64_t now = platform::window::system_clock_ms();
     ASSERT_GE(now, previous);
     previous = now;
   }
@@ -44,8 +44,8 @@ namespace {
 // Aligned, the time base starts on a whole wall-clock second: right after the call the clock
 // reads (nearly) 0 and the wall clock stands just past a second boundary.
 TEST(SystemClock, AlignedTimeBaseStartsOnAWholeSecond) {
-  platform::align_clock_to_next_second();
-  const int64_t clock_ms = platform::system_clock_ms();
+  platform::window::align_clock_to_next_second();
+  const int64_t clock_ms = platform::window::system_clock_ms();
   const auto wall = std::chrono::system_clock::now().time_since_epoch();
   const int64_t past_second =
       std::chrono::duration_cast<std::chrono::milliseconds>(wall).count() % 1000;

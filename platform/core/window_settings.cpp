@@ -1,11 +1,11 @@
 // set_window_title and set_resize_mode: what the program asks of the window beyond its pixels.
 // Both only store values that the window thread picks up when it likes.
+#include "platform/core/window_settings.h"
+
 #include <memory>
 #include <string>
 
 #include "platform/core/runtime_errors.h"
-#include "platform/core/window_settings.h"
-#include "platform/draw/drawing.h"
 
 namespace platform {
 

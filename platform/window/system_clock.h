@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform::window {
 
 // Milliseconds since the process started; never goes back.
 int64_t system_clock_ms();
@@ -17,4 +17,4 @@ void align_clock_to_next_second();
 // Sleeps the calling thread for the given milliseconds; 0 (or less) only yields the processor.
 void system_sleep_ms(int64_t milliseconds);
 
-}  // namespace platform
+}  // namespace platform::window

@@ -6,10 +6,10 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/screen.h"
-#include "platform/input/system_clock.h"
 #include "platform/window/glut_window.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
+#include "platform/window/system_clock.h"
 #include "platform/window/window_host.h"
 #include "winding/winding_main.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   platform::install_host(&host);
   platform::screen();
   platform::key_queue();
-  platform::align_clock_to_next_second();
+  platform::window::align_clock_to_next_second();
   platform::window::start_layer_threads(winding::winding_main);
   const int exit_code = platform::window::run_window(argc, argv);
   std::fflush(stdout);

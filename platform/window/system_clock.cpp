@@ -1,12 +1,12 @@
 // The real clock: std::chrono::steady_clock read against a start point taken while the process
 // starts up (static initialisation, before main), or moved to the next wall-clock second by
 // align_clock_to_next_second.
-#include "platform/input/system_clock.h"
+#include "platform/window/system_clock.h"
 
 #include <chrono>
 #include <thread>
 
-namespace platform {
+namespace platform::window {
 namespace {
 std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
 }  // namespace
@@ -32,4 +32,4 @@ void system_sleep_ms(int64_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-}  // namespace platform
+}  // namespace platform::window
