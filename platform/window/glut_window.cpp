@@ -23,7 +23,6 @@
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/window_settings.h"
-#include "platform/window/system_clock.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/layer_threads.h"
@@ -31,6 +30,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/presentation_layout.h"
 #include "platform/window/process_end.h"
+#include "platform/window/system_clock.h"
 #include "platform/window/window_size_rule.h"
 #include "platform/window/x11_support.h"
 
@@ -274,6 +274,7 @@ void on_tick(int /*value*/) {
 void open_window(MainWindow& state) {
   const int screen_width = glutGet(GLUT_SCREEN_WIDTH);
   const int screen_height = glutGet(GLUT_SCREEN_HEIGHT);
+  state.size_keeper.set_display(Size{screen_width, screen_height});
   // Placed explicitly: without a window manager freeglut would put it at (-1, -1).
   glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
                          std::max(0, (screen_height - kFirstClientSize.height) / 2));

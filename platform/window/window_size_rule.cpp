@@ -20,6 +20,23 @@ Size aspect_corrected(Size before, Size after, Size screen) {
   return Size{std::max(width, 1), after.height};
 }
 
+Size fit_within(Size wanted, Size display, Size screen) {
+  if (display.width <= 0 || display.height <= 0 || screen.width <= 0 || screen.height <= 0) {
+    return wanted;
+  }
+  const double ratio = static_cast<double>(screen.width) / static_cast<double>(screen.height);
+  Size fitted = wanted;
+  if (fitted.width > display.width) {
+    fitted.width = display.width;
+    fitted.height = std::max(static_cast<int32_t>(std::lround(display.width / ratio)), 1);
+  }
+  if (fitted.height > display.height) {
+    fitted.height = display.height;
+    fitted.width = std::max(static_cast<int32_t>(std::lround(display.height * ratio)), 1);
+  }
+  return fitted;
+}
+
 std::optional<Size> WindowSizeKeeper::on_reshape(Size client, Size screen, bool full_screen,
                                                  bool keep_aspect) {
   // Full screen sizes are the window system's; the window size to return to stays known_.
@@ -31,14 +48,14 @@ std::optional<Size> WindowSizeKeeper::on_reshape(Size client, Size screen, bool 
     return std::nullopt;
   }
   if (!keep_aspect || client == before) return std::nullopt;
-  const Size wanted = aspect_corrected(before, client, screen);
+  const Size wanted = fit_within(aspect_corrected(before, client, screen), display_, screen);
   if (wanted == client) return std::nullopt;
   return request(wanted);
 }
 
 std::optional<Size> WindowSizeKeeper::on_screen_size(Size screen) {
   if (screen == known_) return std::nullopt;
-  return request(screen);
+  return request(fit_within(screen, display_, screen));
 }
 
 std::optional<Size> WindowSizeKeeper::request(Size wanted) {

@@ -1,7 +1,7 @@
 // The window's size rules: the window takes the screen's size when the screen mode changes, and a
 // size the user gives it is brought back to the screen's aspect ratio, keeping the side that
-// changed more (the height on a tie). GL-free, so it is unit-tested; the window code applies the
-// sizes it returns.
+// changed more (the height on a tie), and shrunk, keeping that ratio, where it would not fit on the
+// display. GL-free, so it is unit-tested; the window code applies the sizes it returns.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,10 @@ struct Size {
 // before (the height when both moved as far).
 Size aspect_corrected(Size before, Size after, Size screen);
 
+// wanted, or the largest size with the aspect ratio of screen that fits within display when wanted
+// does not. A display without a size (0 x 0) limits nothing.
+Size fit_within(Size wanted, Size display, Size screen);
+
 // Follows the window's client size and tells which size to ask the window system for. It never
 // asks twice in a row for the same size, so a window system that refuses a size cannot make it
 // loop.
@@ -31,6 +35,9 @@ class WindowSizeKeeper {
   std::optional<Size> on_reshape(Size client, Size screen, bool full_screen, bool keep_aspect);
   // The screen changed its size: the window is to take it.
   std::optional<Size> on_screen_size(Size screen);
+  // The display's size, which no size asked for exceeds: a window as large as the user can drag it
+  // would take a gigabyte of buffers.
+  void set_display(Size display) { display_ = display; }
 
   Size known() const { return known_; }
 
@@ -38,6 +45,7 @@ class WindowSizeKeeper {
   std::optional<Size> request(Size wanted);
 
   Size known_;
+  Size display_{};
   std::optional<Size> requested_;
 };
 

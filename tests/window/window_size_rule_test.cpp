@@ -1,6 +1,6 @@
 // A size the user gives the window is brought back to the screen's aspect ratio keeping the side
-// that changed more (the height on a tie); the window never asks twice in a row for one size, and
-// full screen keeps whatever size it gets.
+// that changed more (the height on a tie) and kept within the display; the window never asks twice
+// in a row for one size, and full screen keeps whatever size it gets.
 #include "platform/window/window_size_rule.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,47 @@ TEST(AspectCorrected, KeepsTheSideThatChangedMore) {
     const Size result = platform::window::aspect_corrected(c.before, c.after, kScreen);
     EXPECT_EQ(result.width, c.expected.width);
     EXPECT_EQ(result.height, c.expected.height);
+  }
+}
+
+TEST(FitWithin, ShrinksToTheDisplayKeepingTheAspect) {
+  struct Case {
+    int line;
+    Size wanted, display, expected;
+  };
+  const Case cases[] = {
+      {__LINE__, {800, 438}, {1024, 768}, {800, 438}},      // fits: unchanged
+      {__LINE__, {1024, 560}, {1024, 768}, {1024, 560}},    // exactly as wide as the display
+      {__LINE__, {14980, 8192}, {1024, 768}, {1024, 560}},  // too wide
+      {__LINE__, {1829, 1000}, {1024, 768}, {1024, 560}},   // too wide and too tall
+      {__LINE__, {1097, 600}, {1920, 500}, {914, 500}},     // too tall on a wide display
+      {__LINE__, {14980, 8192}, {768, 1024}, {768, 420}},   // a portrait display
+      {__LINE__, {14980, 8192}, {0, 0}, {14980, 8192}},     // no display size known
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(platform::window::fit_within(c.wanted, c.display, kScreen), c.expected);
+  }
+}
+
+TEST(WindowSizeKeeper, NeverAsksForMoreThanTheDisplay) {
+  constexpr Size kDisplay{1024, 768};
+  struct Case {
+    int line;
+    Size client, expected;
+  };
+  const Case cases[] = {
+      {__LINE__, {8192, 8192}, {1024, 560}},   // a tie keeps the height: 14980 x 8192 before
+      {__LINE__, {32767, 1}, {1024, 560}},     // the width moved further: 32767 x 17919 before
+      {__LINE__, {14980, 8192}, {1024, 560}},  // in proportion, but larger than the display
+      {__LINE__, {800, 350}, {800, 438}},      // an ordinary resize is unchanged
+      {__LINE__, {640, 700}, {1024, 560}},     // the height follows, the width would not fit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WindowSizeKeeper keeper({640, 350});
+    keeper.set_display(kDisplay);
+    EXPECT_EQ(keeper.on_reshape(c.client, kScreen, false, true), c.expected);
   }
 }
 
