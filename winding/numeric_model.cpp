@@ -9,11 +9,16 @@
 namespace winding {
 
 int64_t round_to_int64(Extended value) {
-  // nearbyint rounds in the current mode, which the program thread keeps at nearest-even.
-  const Extended rounded = std::nearbyint(value);
-  constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-  if (!std::isfinite(rounded) || rounded < -kTwoTo63 || rounded >= kTwoTo63) return 0;
-  return static_cast<int64_t>(rounded);
+  // In round-to-nearest these are exactly the values whose rounding fits in 64 bits: above
+  // 2^63 - 1 the next extended value is 2^63 - 0.5, which rounds to 2^63, and no extended value
+  // lies between -2^63 and the next one below, -2^63 - 1. Whatever the rounding mode, llrint never
+  // meets a value it cannot convert; an infinity or a NaN fails the check too.
+  constexpr Extended kLowest = -0x1p63L;
+  constexpr Extended kHighest = 0x1p63L - 1.0L;
+  if (!(value >= kLowest && value <= kHighest)) return 0;
+  // llrint rounds in the current mode: half to even on the program thread, which sets that mode at
+  // its start, and on every other thread, where it is the default.
+  return static_cast<int64_t>(std::llrint(value));
 }
 
 int32_t round_to_int32(Extended value) {

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
+#include "platform/core/program_thread.h"
 #include "platform/core/runtime_errors.h"
 #include "support/test_host.h"
 #include "winding/single.h"
@@ -27,26 +29,43 @@ struct Int64Case {
   const char* why;
 };
 
-TEST(RoundToInt64, HalfToEvenAndOutOfRangeGivesZero) {
-  const Int64Case cases[] = {
-      {2.5L, 2, "tie to even, down"},
-      {3.5L, 4, "tie to even, up"},
-      {-0.5L, 0, "negative tie to zero"},
-      {-0.6L, -1, "just past the tie"},
-      {-2.5L, -2, "negative tie to even"},
-      {1e30L, 0, "beyond the 64-bit range"},
-      {kTwoTo63, 0, "2^63 is one past the largest"},
-      {-kTwoTo63, std::numeric_limits<int64_t>::min(), "-2^63 is the smallest"},
-      {kTwoTo63 - 0.5L, 0, "rounds up to 2^63"},
-      {kInfinity, 0, "infinity"},
-      {-kInfinity, 0, "minus infinity"},
-      {kNaN, 0, "NaN"},
-      {8589934592.5L, 8589934592, "extended value, not rounded to 32 bits first"},
-  };
-  for (const Int64Case& c : cases) {
+constexpr Int64Case kInt64Cases[] = {
+    {2.5L, 2, "tie to even, down"},
+    {3.5L, 4, "tie to even, up"},
+    {-0.5L, 0, "negative tie to zero"},
+    {-0.6L, -1, "just past the tie"},
+    {-2.5L, -2, "negative tie to even"},
+    {1e30L, 0, "beyond the 64-bit range"},
+    {-1e30L, 0, "beyond the 64-bit range, negative"},
+    {kTwoTo63, 0, "2^63 is one past the largest"},
+    {kTwoTo63 - 1.0L, std::numeric_limits<int64_t>::max(), "2^63 - 1 is the largest"},
+    {kTwoTo63 - 1.5L, std::numeric_limits<int64_t>::max() - 1, "tie to even below the largest"},
+    {-kTwoTo63, std::numeric_limits<int64_t>::min(), "-2^63 is the smallest"},
+    {-kTwoTo63 + 0.5L, std::numeric_limits<int64_t>::min(), "tie to even onto the smallest"},
+    {-kTwoTo63 - 1.0L, 0, "one below the smallest"},
+    {kTwoTo63 - 0.5L, 0, "rounds up to 2^63"},
+    {kInfinity, 0, "infinity"},
+    {-kInfinity, 0, "minus infinity"},
+    {kNaN, 0, "NaN"},
+    {8589934592.5L, 8589934592, "extended value, not rounded to 32 bits first"},
+};
+
+void expect_int64_cases() {
+  for (const Int64Case& c : kInt64Cases) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(round_to_int64(c.value), c.expected);
   }
+}
+
+TEST(RoundToInt64, HalfToEvenAndOutOfRangeGivesZero) {
+  expect_int64_cases();
+}
+
+// The rounding follows the thread's rounding mode, so it must give the same on the program
+// thread, whose arithmetic set-up chooses that mode for itself.
+TEST(RoundToInt64, SameOnTheProgramThread) {
+  std::thread program_thread([] { platform::program_thread_entry(expect_int64_cases); });
+  program_thread.join();
 }
 
 TEST(RoundToInt32, TakesTheLow32BitsAsSigned) {
