@@ -21,7 +21,8 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Milliseconds since the process started; never goes back.
+  // Milliseconds since the host's clock started (the window's at a whole wall-clock second, the
+  // headless runner's at 0); never goes back.
   virtual int64_t now_ms() = 0;
   // Sleeps the calling thread; 0 only yields the processor.
   virtual void sleep_ms(int64_t milliseconds) = 0;

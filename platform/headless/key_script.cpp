@@ -3,17 +3,9 @@
 
 #include <optional>
 
+#include "platform/text/digit_value.h"
+
 namespace headless {
-namespace {
-
-std::optional<int> hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::string unescape_keys(std::string_view text) {
   std::string keys;
@@ -29,10 +21,14 @@ std::string unescape_keys(std::string_view text) {
       ++i;
       continue;
     }
-    if (next == 'x' && i + 3 < text.size() && hex_value(text[i + 2]) && hex_value(text[i + 3])) {
-      keys.push_back(static_cast<char>(*hex_value(text[i + 2]) * 16 + *hex_value(text[i + 3])));
-      i += 3;
-      continue;
+    if (next == 'x' && i + 3 < text.size()) {
+      const std::optional<uint32_t> high = platform::digit_value(text[i + 2]);
+      const std::optional<uint32_t> low = platform::digit_value(text[i + 3]);
+      if (high && low) {
+        keys.push_back(static_cast<char>(*high * 16 + *low));
+        i += 3;
+        continue;
+      }
     }
     keys.push_back(c);  // not an escape: the backslash is a key of its own
   }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/digit_value.h"
+
 namespace platform {
 namespace {
 
@@ -30,13 +32,6 @@ bool is_exponent_letter(char c) {
   return c == 'E' || c == 'e';
 }
 
-int32_t digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 99;  // not a digit in any base used here
-}
-
 // "&" alone, "&H" with up to 16 hexadecimal digits, "&O" with up to 22 octal digits.
 EntryCheck check_prefixed_number(std::string_view text) {
   if (text.size() == 1) return {true, 0.0f};
@@ -57,9 +52,9 @@ EntryCheck check_prefixed_number(std::string_view text) {
   if (base == 8 && digits.size() == max_digits && digits[0] > '1') return kRefused;
   uint64_t value = 0;
   for (const char c : digits) {
-    const int32_t digit = digit_value(c);
-    if (digit >= static_cast<int32_t>(base)) return kRefused;
-    value = value * base + static_cast<uint64_t>(digit);
+    const std::optional<uint32_t> digit = digit_value(c);
+    if (!digit || *digit >= base) return kRefused;
+    value = value * base + *digit;
   }
   return {true, static_cast<float>(value)};
 }

@@ -11,18 +11,17 @@
 #include <string>
 
 #include "platform/core/host.h"
+#include "platform/core/key_codes.h"
 #include "platform/core/runtime_errors.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_services.h"
+#include "platform/text/text_grid.h"
 #include "platform/text/text_services.h"
 
 namespace platform {
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
 constexpr int64_t kPollPauseMs = 10;
 
 // Line feed, vertical tab, form feed and the four cursor-movement codes do nothing here.
@@ -35,15 +34,10 @@ bool is_ignored_control(uint8_t byte) {
 void toggle_input_cursor() {
   Screen& target = screen();
   const uint32_t colour = target.foreground & 15u;
-  const int32_t left = (target.text_cursor.column - 1) * kCellWidth;
-  const int32_t top = (target.text_cursor.row - 1) * kCellHeight;
-  for (int32_t y = top; y < top + kCellHeight; ++y) {
-    if (y < 0 || y >= target.height()) continue;
-    for (int32_t x = left; x < left + kCellWidth; ++x) {
-      if (x < 0 || x >= target.width()) continue;
-      target.set_pixel(x, y, target.pixel(x, y) ^ colour);
-    }
-  }
+  for_each_cell_pixel(target.text_cursor.row, target.text_cursor.column, [&](CellPixel p) {
+    if (p.x < 0 || p.x >= target.width() || p.y < 0 || p.y >= target.height()) return;
+    target.set_pixel(p.x, p.y, target.pixel(p.x, p.y) ^ colour);
+  });
   target.mark_changed();
 }
 

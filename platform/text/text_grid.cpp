@@ -1,19 +1,11 @@
 // Character cells and the new line with its scrolling of the text view.
 #include "platform/text/text_grid.h"
 
-#include "platform/core/screen.h"
-#include "platform/text/font_8x16.h"
-
 namespace platform {
 
 namespace {
 
 constexpr uint32_t kBackgroundIndex = 0;
-
-// Pixel row of the top of text row `row` (1-based).
-int32_t top_pixel_of_row(int32_t row) {
-  return (row - 1) * kCellHeight;
-}
 
 }  // namespace
 
@@ -21,16 +13,10 @@ void paint_cell(int32_t row, int32_t column, uint8_t character) {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return;
   Screen& image = screen();
   const uint32_t foreground = image.foreground & 15u;
-  const auto& glyph = kFont8x16[character];
-  const int32_t left = (column - 1) * kCellWidth;
-  const int32_t top = top_pixel_of_row(row);
-  for (int32_t y = 0; y < kCellHeight; ++y) {
-    const uint8_t bits = glyph[static_cast<size_t>(y + kFirstShownGlyphRow)];
-    for (int32_t x = 0; x < kCellWidth; ++x) {
-      const bool set = (bits & (0x80u >> x)) != 0;
-      image.set_pixel(left + x, top + y, set ? foreground : kBackgroundIndex);
-    }
-  }
+  for_each_cell_pixel(row, column, [&](CellPixel p) {
+    const bool set = glyph_sets(character, p.cell_x, p.cell_y);
+    image.set_pixel(p.x, p.y, set ? foreground : kBackgroundIndex);
+  });
 }
 
 bool advance_line() {
@@ -42,8 +28,8 @@ bool advance_line() {
   if (cursor.row <= view.bottom) return false;
 
   // Rows top + 1 .. bottom move up one text row over the full width; the bottom row is cleared.
-  const int32_t first_y = top_pixel_of_row(view.top);
-  const int32_t bottom_y = top_pixel_of_row(view.bottom);
+  const int32_t first_y = cell_top(view.top);
+  const int32_t bottom_y = cell_top(view.bottom);
   for (int32_t y = first_y; y < bottom_y; ++y) {
     for (int32_t x = 0; x < kGraphicsWidth; ++x) {
       image.set_pixel(x, y, image.pixel(x, y + kCellHeight));

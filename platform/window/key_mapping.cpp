@@ -3,13 +3,11 @@
 // commands instead of key pairs.
 #include "platform/window/key_mapping.h"
 
+#include "platform/core/key_codes.h"
+
 namespace platform::window {
 namespace {
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kEnter = 13;
 constexpr uint8_t kDeleteCharacter = 127;
 constexpr uint8_t kScanDelete = 83;
 

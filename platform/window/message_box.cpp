@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/key_codes.h"
 #include "platform/window/main_thread_check.h"
 #include "platform/window/x11_support.h"
 
@@ -126,13 +127,13 @@ void on_box_keyboard(unsigned char key, int /*x*/, int /*y*/) {
   const auto index = current_box();
   if (!index) return;
   const bool yes_no = boxes[*index].buttons == DialogButtons::kYesNo;
-  if (key == 13) {
+  if (key == kEnter) {
     answer_box(*index, true);  // the default button
   } else if (yes_no && (key == 'y' || key == 'Y')) {
     answer_box(*index, true);
   } else if (yes_no && (key == 'n' || key == 'N')) {
     answer_box(*index, false);
-  } else if (!yes_no && (key == 27 || key == ' ' || key == 'o' || key == 'O')) {
+  } else if (!yes_no && (key == kEscape || key == ' ' || key == 'o' || key == 'O')) {
     answer_box(*index, true);
   }
 }

@@ -30,13 +30,11 @@ void fill_with_pattern() {
 // The pixels of the 8 x 14 cell at (row, column), as '#' for `ink`, '.' for 0, '?' for others.
 std::string cell_picture(int32_t row, int32_t column, uint8_t ink) {
   std::string text;
-  for (int32_t y = 0; y < 14; ++y) {
-    for (int32_t x = 0; x < 8; ++x) {
-      const uint8_t pixel = screen().pixel((column - 1) * 8 + x, (row - 1) * 14 + y);
-      text += pixel == ink ? '#' : pixel == 0 ? '.' : '?';
-    }
-    text += '\n';
-  }
+  platform::for_each_cell_pixel(row, column, [&](platform::CellPixel p) {
+    const uint8_t pixel = screen().pixel(p.x, p.y);
+    text += pixel == ink ? '#' : pixel == 0 ? '.' : '?';
+    if (p.cell_x == platform::kCellWidth - 1) text += '\n';
+  });
   return text;
 }
 

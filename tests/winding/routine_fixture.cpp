@@ -5,6 +5,7 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/text/text_grid.h"
 #include "support/screen_reading.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
@@ -57,13 +58,11 @@ void ScriptedHost::before_key_poll() {
 
 char cell_character(int32_t row, int32_t column) {
   const platform::Screen& image = platform::screen();
-  const int32_t left = (column - 1) * platform::kCellWidth;
-  const int32_t top = (row - 1) * platform::kCellHeight;
-  for (int32_t y = 0; y < platform::kCellHeight; ++y) {
-    for (int32_t x = 0; x < platform::kCellWidth; ++x) {
-      if (image.pixel(left + x, top + y) == kPoleLineColour) return '*';
-    }
-  }
+  bool crossed_by_pole_line = false;
+  platform::for_each_cell_pixel(row, column, [&](platform::CellPixel p) {
+    crossed_by_pole_line = crossed_by_pole_line || image.pixel(p.x, p.y) == kPoleLineColour;
+  });
+  if (crossed_by_pole_line) return '*';
   const uint32_t colour = cell_colour(row, column);
   for (int code = 32; code < 127; ++code) {
     if (testing_support::cell_shows(row, column, static_cast<uint8_t>(code), colour)) {
@@ -75,14 +74,11 @@ char cell_character(int32_t row, int32_t column) {
 
 uint32_t cell_colour(int32_t row, int32_t column) {
   const platform::Screen& image = platform::screen();
-  for (int32_t y = 0; y < platform::kCellHeight; ++y) {
-    for (int32_t x = 0; x < platform::kCellWidth; ++x) {
-      const uint32_t pixel = image.pixel((column - 1) * platform::kCellWidth + x,
-                                         (row - 1) * platform::kCellHeight + y);
-      if (pixel != 0) return pixel;
-    }
-  }
-  return 0;
+  uint32_t first_lit = 0;
+  platform::for_each_cell_pixel(row, column, [&](platform::CellPixel p) {
+    if (first_lit == 0) first_lit = image.pixel(p.x, p.y);
+  });
+  return first_lit;
 }
 
 std::string row_text(int32_t row, int32_t first, int32_t last) {
