@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "capital_a_picture.h"
 #include "platform/text/font_8x16.h"
 
 namespace {
@@ -19,23 +20,7 @@ std::string picture(int code) {
 }
 
 TEST(FontTable, CapitalAIsTheVgaShape) {
-  EXPECT_EQ(picture('A'),
-            "........\n"
-            "........\n"
-            "...#....\n"
-            "..###...\n"
-            ".##.##..\n"
-            "##...##.\n"
-            "##...##.\n"
-            "#######.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "........\n"
-            "........\n"
-            "........\n"
-            "........\n");
+  EXPECT_EQ(picture('A'), text_testing::capital_a_picture());
 }
 
 TEST(FontTable, BlankGlyphsAreEmptyAndFullBlockIsFull) {

@@ -70,7 +70,7 @@ const NumberCase kNumberCases[] = {
     {__LINE__, -std::numeric_limits<float>::quiet_NaN(), " NAN"},
 };
 
-TEST(NumberText, Examples) {
+TEST(NumberText, TextsOfChosenValues) {
   for (const NumberCase& c : kNumberCases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(format_number(c.value), c.text);

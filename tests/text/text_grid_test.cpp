@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "capital_a_picture.h"
 #include "graphics_text_fixture.h"
 #include "platform/core/screen.h"
 
@@ -47,21 +48,8 @@ TEST_F(GridTest, CharacterPaintsItsWholeCellInForegroundAndFifteenOverIndexZero)
   screen().view = platform::ViewPort{100, 100, 200, 200, 50, 60, true};
   platform::paint_cell(2, 3, 'A');
 
-  EXPECT_EQ(cell_picture(2, 3, 12),
-            "........\n"
-            "...#....\n"
-            "..###...\n"
-            ".##.##..\n"
-            "##...##.\n"
-            "##...##.\n"
-            "#######.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "##...##.\n"
-            "........\n"
-            "........\n"
-            "........\n");
+  // A cell shows glyph rows 1 to 14.
+  EXPECT_EQ(cell_picture(2, 3, 12), text_testing::capital_a_picture(1, 14));
   // Only the cell, x 16-23 and y 14-27, changed.
   for (int32_t y = 0; y < platform::kGraphicsHeight; ++y) {
     for (int32_t x = 0; x < platform::kGraphicsWidth; ++x) {

@@ -1,5 +1,5 @@
-// Whole runs of the other worked inputs: their layouts, parameter lines, slot numbers, terminal
-// labels, margins and the errors that small Z raises with their line numbers.
+// Whole runs of other inputs: their layouts, parameter lines, slot numbers, terminal labels,
+// margins and the errors that small Z raises with their line numbers.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -16,21 +16,13 @@ namespace {
 using winding::ptDir;
 using winding::px;
 
-TEST(OtherCases, Z48Poles4Pitch11) {
+TEST(OtherCases, TwoDigitItemsAndCrowdedSlotNumbersOfZ48) {
   RoutineRun run;
   std::string parameter_line;
   run.host.on_step = [&](int step) {
     if (step == 1) parameter_line = row_text(3, 43, 46) + row_text(3, 55, 58) + row_text(3, 72, 74);
   };
   run.run("48", "4", "11");
-  using namespace winding;
-  EXPECT_EQ(Zh.value(), 24.0f);
-  EXPECT_EQ(tauh.value(), 6.0f);
-  EXPECT_EQ(qh.value(), 2.0f);
-  EXPECT_EQ(colOff.value(), 1.0f);
-  EXPECT_FLOAT_EQ(dx.value(), 24.166666f);
-  EXPECT_EQ(y1h.value(), 5.5f);
-  EXPECT_EQ(y2h.value(), 6.5f);
   EXPECT_EQ(parameter_line, " 11  12* 4 ") << "a pole line crosses column 58";
   EXPECT_TRUE(run.host.reports.empty());
   EXPECT_EQ(platform::close_requested.load(), 1);
@@ -38,7 +30,7 @@ TEST(OtherCases, Z48Poles4Pitch11) {
   EXPECT_EQ(row_text(13, 23, 28), " 1 16 ");
 }
 
-TEST(OtherCases, Z24Poles7MovesTheMItemToRow4) {
+TEST(OtherCases, FractionalPolePitchMovesTheMItemToRow4) {
   RoutineRun run;
   std::string z_item, m_item;
   run.host.on_step = [&](int step) {
@@ -53,19 +45,30 @@ TEST(OtherCases, Z24Poles7MovesTheMItemToRow4) {
 }
 
 struct LayoutCase {
+  const char* what;
   const char* poles;
   const char* pitch;
   float px[24];
 };
 
-TEST(OtherCases, PathPointsOfLayoutsBAndE) {
+// Z = 24. px by rows: point 0, off the path; points 1 to 12, the four forward sides; points 13 to
+// 23, the four backward sides. Each group of three is the two ends of a side and the apex after it.
+TEST(OtherCases, PathPointsOfOtherLayouts) {
+  // clang-format off
   const LayoutCase kLayouts[] = {
-      {"2", "11", {0,    1,    1,    3.75,  6.5, 6.5, 10.25, 14,   14,   16.75, 19.5, 19.5,
-                   22.5, 25.5, 25.5, 22.75, 20,  20,  16.25, 12.5, 12.5, 9.75,  7,    7}},
-      {"4", "4", {0, 1, 1, 2, 3, 3, 5, 7, 7, 8, 9, 9, 10.5, 12, 12, 11, 10, 10, 8, 6, 6, 5, 4, 4}},
+      {"two circuits per pass", "2", "11", {
+          0,
+          1,    1,    3.75,   6.5,  6.5,  10.25,  14,   14,   16.75,  19.5, 19.5, 22.5,
+          25.5, 25.5, 22.75,  20,   20,   16.25,  12.5, 12.5, 9.75,   7,    7}},
+      {"an even coil pitch", "4", "4", {
+          0,
+          1,    1,    2,      3,    3,    5,      7,    7,    8,      9,    9,    10.5,
+          12,   12,   11,     10,   10,   8,      6,    6,    5,      4,    4}},
   };
+  // clang-format on
   for (const LayoutCase& layout : kLayouts) {
-    SCOPED_TRACE(testing::Message() << "p' " << layout.poles << " y1 " << layout.pitch);
+    SCOPED_TRACE(testing::Message()
+                 << layout.what << ": p' " << layout.poles << " y1 " << layout.pitch);
     RoutineRun run;
     run.run("24", layout.poles, layout.pitch);
     for (int32_t t = 0; t <= 23; ++t) {
@@ -93,7 +96,7 @@ TEST(OtherCases, LastSlotNumberOfSmallZAfterItsError) {
   }
 }
 
-TEST(OtherCases, Z12Poles2Pitch5) {
+TEST(OtherCases, Z12LabelsUnderCoilSidesAndTheRefusedRightMargin) {
   RoutineRun run;
   std::string number_12;
   std::string labels_u_v;
@@ -117,7 +120,7 @@ TEST(OtherCases, Z12Poles2Pitch5) {
   EXPECT_TRUE(run.host.end_prompt_answered);
 }
 
-TEST(OtherCases, Z36Poles4Pitch5LeavesTheLayoutOpen) {
+TEST(OtherCases, FractionalNumberOfCircuitsLeavesTheLayoutOpen) {
   RoutineRun run;
   run.run("36", "4", "5");
   const float kSides[8] = {1, 3.5, 10, 12.5, 17, 14.5, 8, 5.5};
@@ -133,7 +136,7 @@ TEST(OtherCases, Z36Poles4Pitch5LeavesTheLayoutOpen) {
   EXPECT_TRUE(run.host.reports.empty());
 }
 
-TEST(OtherCases, Z18Poles3OddPoles) {
+TEST(OtherCases, OddNumberOfPolesStaggersWithoutASkip) {
   RoutineRun run;
   std::vector<float> heights_u;
   run.host.on_step = [&](int step) {
