@@ -1,5 +1,5 @@
 // What the program asks of the window beyond its pixels: the title and the resize mode. The
-// program thread writes them; the window thread reads them whenever it likes.
+// program thread writes them and wakes the window thread, which reads them.
 #pragma once
 
 #include <atomic>

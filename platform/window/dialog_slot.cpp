@@ -5,12 +5,15 @@
 
 #include <cassert>
 
+#include "platform/core/wake_signal.h"
+
 namespace platform::window {
 
 bool DialogSlot::ask(DialogRequest request) {
   assert(state_.load() == kIdle && "one request at a time");
   request_ = std::move(request);
   state_.store(kPosted, std::memory_order_release);
+  host_thread_wake().notify();
   for (int32_t seen = kPosted; seen != kAnswered; seen = state_.load(std::memory_order_acquire)) {
     state_.wait(seen, std::memory_order_acquire);
   }

@@ -1,7 +1,7 @@
 // The hand-off through which the program thread asks the window thread for a message box and waits
 // for the answer. Only the window thread may open windows, so the program thread posts its request
-// here and blocks; the window thread takes it at its next tick, shows the box (the main window
-// goes on being shown meanwhile) and answers.
+// here, wakes the window thread and blocks; the window thread takes it, shows the box (the main
+// window goes on being shown meanwhile) and answers.
 #pragma once
 
 #include <atomic>

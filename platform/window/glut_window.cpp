@@ -1,6 +1,9 @@
 // The main window: presents the newest display buffer as a texture, keeps the window's size and
 // aspect, turns keys into key pairs or commands, serves the message-box requests, and leaves the
-// event loop when the process is to end.
+// event loop when the process is to end. The loop is our own: it runs freeglut's event step and
+// otherwise sleeps in poll() until freeglut's connection, the key listener's connection or the
+// host thread's wake-up call has something, so a frame is shown as soon as it is ready and an idle
+// window costs nothing.
 #include "platform/window/glut_window.h"
 
 #include <GL/glew.h>
@@ -8,8 +11,10 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <GL/glx.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdint>
@@ -22,8 +27,10 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/core/wake_signal.h"
 #include "platform/core/window_settings.h"
 #include "platform/window/dialog_slot.h"
+#include "platform/window/key_listener.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
@@ -36,19 +43,11 @@
 
 namespace platform::window {
 
-static_assert(kModifierShift == GLUT_ACTIVE_SHIFT && kModifierCtrl == GLUT_ACTIVE_CTRL &&
-              kModifierAlt == GLUT_ACTIVE_ALT);
-static_assert(kKeyF1 == GLUT_KEY_F1 && kKeyF12 == GLUT_KEY_F12 && kKeyLeft == GLUT_KEY_LEFT &&
-              kKeyUp == GLUT_KEY_UP && kKeyRight == GLUT_KEY_RIGHT && kKeyDown == GLUT_KEY_DOWN &&
-              kKeyPageUp == GLUT_KEY_PAGE_UP && kKeyPageDown == GLUT_KEY_PAGE_DOWN &&
-              kKeyHome == GLUT_KEY_HOME && kKeyEnd == GLUT_KEY_END &&
-              kKeyInsert == GLUT_KEY_INSERT && kKeyNumLock == GLUT_KEY_NUM_LOCK &&
-              kKeyBegin == GLUT_KEY_BEGIN && kKeyDelete == GLUT_KEY_DELETE);
-
 namespace {
 
 constexpr Size kFirstClientSize{640, 400};
-constexpr int64_t kTickMs = 16;  // about 60 Hz
+// Every producer wakes the window thread; this only bounds a wait should one ever be missed.
+constexpr int kSafetyWakeMs = 500;
 const char* const kDefaultTitle = "schemes";
 
 // Everything the window thread keeps; only the main thread touches it.
@@ -69,7 +68,12 @@ struct MainWindow {
   bool use_mipmaps = false;
   bool focused = false;
   std::shared_ptr<const std::string> shown_title;
-  int64_t next_tick_ms = 0;
+  // A redisplay asked for since the last event step; the next step serves it.
+  bool redisplay_posted = false;
+  // The last picture was drawn but not swapped (the program was paused): it is drawn again once
+  // the pause has ended.
+  bool swap_skipped = false;
+  Scaling drawn_scaling = Scaling::kNone;
 };
 
 MainWindow* main_window = nullptr;
@@ -123,13 +127,19 @@ void set_filter(const MainWindow& state, Filter filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
 }
 
+void request_redisplay(MainWindow& state) {
+  glutPostRedisplay();
+  state.redisplay_posted = true;
+}
+
 void draw_frame(MainWindow& state) {
+  state.drawn_scaling = scaling.load(std::memory_order_relaxed);
   glViewport(0, 0, state.client.width, state.client.height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (state.texture_size.width == 0) return;
-  const Presentation presentation = presentation_for(state.client, state.screen_size, state.variant,
-                                                     scaling.load(std::memory_order_relaxed));
+  const Presentation presentation =
+      presentation_for(state.client, state.screen_size, state.variant, state.drawn_scaling);
   glViewport(presentation.viewport.x, presentation.viewport.y, presentation.viewport.width,
              presentation.viewport.height);
   glMatrixMode(GL_PROJECTION);
@@ -162,11 +172,8 @@ void on_display() {
   if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(state, *frame);
   draw_frame(state);
   // While paused the picture on the window stays as it was.
-  if (pause_requested.load(std::memory_order_acquire) == 0) glutSwapBuffers();
-  // Without a window manager nobody else gives the window the keyboard.
-  if (!state.window_manager && !state.focused) {
-    state.focused = give_focus(state.display, state.window);
-  }
+  state.swap_skipped = pause_requested.load(std::memory_order_acquire) != 0;
+  if (!state.swap_skipped) glutSwapBuffers();
 }
 
 void request_size(Size size) {
@@ -185,7 +192,7 @@ void on_reshape(int width, int height) {
           state.client, state.screen_size, is_full_screen(state.variant), keeps_aspect())) {
     request_size(*wanted);
   }
-  glutPostRedisplay();
+  request_redisplay(state);
 }
 
 void step_full_screen(MainWindow& state) {
@@ -193,7 +200,7 @@ void step_full_screen(MainWindow& state) {
   if (!is_full_screen(state.variant) && is_full_screen(next)) state.full_screen->enter();
   if (is_full_screen(state.variant) && !is_full_screen(next)) state.full_screen->leave();
   state.variant = next;
-  glutPostRedisplay();
+  request_redisplay(state);
 }
 
 void act(const KeyAction& action) {
@@ -218,14 +225,6 @@ void act(const KeyAction& action) {
   }
 }
 
-void on_keyboard(unsigned char key, int /*x*/, int /*y*/) {
-  act(map_character_key(key, glutGetModifiers()));
-}
-
-void on_special(int key, int /*x*/, int /*y*/) {
-  act(map_special_key(key, glutGetModifiers()));
-}
-
 void update_title(MainWindow& state) {
   auto title = window_title.load(std::memory_order_acquire);
   if (!title || title == state.shown_title) return;
@@ -233,22 +232,14 @@ void update_title(MainWindow& state) {
   glutSetWindowTitle(title->c_str());
 }
 
-void on_tick(int value);
-
-// A timer of 16 ms each time drifts to about 20 ms a tick; aiming at absolute times keeps 16.
-void schedule_tick(MainWindow& state) {
-  const int64_t now = system_clock_ms();
-  state.next_tick_ms = std::max(state.next_tick_ms + kTickMs, now + 1);
-  glutTimerFunc(static_cast<unsigned>(state.next_tick_ms - now), on_tick, 0);
-}
-
-void on_tick(int /*value*/) {
-  ASSERT_MAIN_THREAD();
-  MainWindow& state = *main_window;
+// Everything the window thread answers besides freeglut's own events: the keys, the dialogs, the
+// title, the screen's size, and a redisplay whenever the picture on the window is not the newest.
+void serve(MainWindow& state) {
   glutSetWindow(state.glut_window);
-  if (requested_process_end()) {
-    glutLeaveMainLoop();
-    return;
+  // Without a window manager nobody else gives the window the keyboard; it takes it as soon as it
+  // is mapped.
+  if (!state.window_manager && !state.focused) {
+    state.focused = give_focus(state.display, state.window);
   }
   for (const KeyAction& action : state.key_listener.drain()) act(action);
   if (auto request = dialog_slot().take_request()) {
@@ -267,8 +258,39 @@ void on_tick(int /*value*/) {
       request_size(*wanted);
     }
   }
-  if (display_buffers().has_newer_ready()) glutPostRedisplay();
-  schedule_tick(state);
+  const bool paused = pause_requested.load(std::memory_order_acquire) != 0;
+  if (display_buffers().has_newer_ready() || (state.swap_skipped && !paused) ||
+      state.drawn_scaling != scaling.load(std::memory_order_relaxed)) {
+    request_redisplay(state);
+  }
+}
+
+// Sleeps until one of the connections has an event or another thread wakes this one. Events that
+// Xlib has already read into its queue count too: poll() would not see them.
+void wait_for_work(MainWindow& state) {
+  if (XPending(state.display) > 0 || state.key_listener.pending()) return;
+  pollfd sources[] = {{ConnectionNumber(state.display), POLLIN, 0},
+                      {state.key_listener.fd(), POLLIN, 0},
+                      {host_thread_wake().fd(), POLLIN, 0}};
+  while (poll(sources, std::size(sources), kSafetyWakeMs) < 0 && errno == EINTR) {
+  }
+}
+
+void run_event_loop(MainWindow& state) {
+  bool stepped_for_redisplay = false;
+  for (;;) {
+    // Taken before serving, so a wake-up call made meanwhile ends the next wait at once.
+    host_thread_wake().consume();
+    glutMainLoopEvent();  // freeglut's events, then the redisplays asked for so far
+    if (requested_process_end() || state.key_listener.window_destroyed()) return;
+    state.redisplay_posted = false;
+    serve(state);
+    if (requested_process_end()) return;
+    // A redisplay asked for just now is served by the next step at once. Only once in a row:
+    // freeglut skips the display of a window that is not visible, and the loop must not spin.
+    stepped_for_redisplay = state.redisplay_posted && !stepped_for_redisplay;
+    if (!stepped_for_redisplay) wait_for_work(state);
+  }
 }
 
 void open_window(MainWindow& state) {
@@ -331,15 +353,11 @@ int run_window(int argc, char** argv) {
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
-  glutKeyboardFunc(on_keyboard);
-  glutSpecialFunc(on_special);
-  state.next_tick_ms = system_clock_ms();
-  schedule_tick(state);
-  glutMainLoop();
+  run_event_loop(state);
 
   if (const auto code = requested_process_end()) return *code;
-  // The event loop ended without us (the window was destroyed from outside): stop the program as
-  // the close button would, and give the threads a moment to park.
+  // The window was destroyed from outside: stop the program as the close button would, and give
+  // the threads a moment to park.
   close_button_pressed.store(true, std::memory_order_release);
   for (int waited_ms = 0; waited_ms < 2000 && !requested_process_end(); waited_ms += 10) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

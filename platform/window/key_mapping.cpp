@@ -1,6 +1,5 @@
-// The key table: characters pass through (Ctrl+letter mapped back to the letter), keys without a
-// character get the scan codes of the PC keyboard (set 1), and the keys that act at once become
-// commands instead of key pairs.
+// The key table: the keys that act at once become commands, characters pass through (Ctrl+letter
+// as the letter), and keys without a character get the scan codes of the PC keyboard (set 1).
 #include "platform/window/key_mapping.h"
 
 #include "platform/core/key_codes.h"
@@ -15,87 +14,102 @@ KeyAction queued(uint8_t character, uint8_t scan_code) {
   return KeyAction{KeyCommand::kQueue, KeyPair{character, scan_code}};
 }
 
-// Scan code of a special key, 0 when it has none (modifiers, Num Lock).
-uint8_t scan_code_of(int special_key) {
+KeyAction command(KeyCommand what) {
+  return KeyAction{what, {}};
+}
+
+bool is_latin_letter(uint32_t keysym) {
+  return (keysym >= 'a' && keysym <= 'z') || (keysym >= 'A' && keysym <= 'Z');
+}
+
+// Scan code of a key without a character, 0 when it has none (modifiers, Caps Lock, Print).
+uint8_t scan_code_of(uint32_t keysym) {
   // F1 to F10 have the scan codes 59 to 68; F11 and F12 came later and lie apart.
-  if (special_key >= kKeyF1 && special_key <= kKeyF10)
-    return static_cast<uint8_t>(58 + special_key);
-  switch (special_key) {
-    case kKeyF11:
+  if (keysym >= kKeysymF1 && keysym <= kKeysymF10)
+    return static_cast<uint8_t>(59 + keysym - kKeysymF1);
+  switch (keysym) {
+    case kKeysymF11:
       return 133;
-    case kKeyF12:
+    case kKeysymF12:
       return 134;
-    case kKeyHome:
+    case kKeysymHome:
+    case kKeysymKeypadHome:
       return 71;
-    case kKeyUp:
+    case kKeysymUp:
+    case kKeysymKeypadUp:
       return 72;
-    case kKeyPageUp:
+    case kKeysymPageUp:
+    case kKeysymKeypadPageUp:
       return 73;
-    case kKeyLeft:
+    case kKeysymLeft:
+    case kKeysymKeypadLeft:
       return 75;
-    case kKeyBegin:
+    case kKeysymKeypadBegin:
       return 76;
-    case kKeyRight:
+    case kKeysymRight:
+    case kKeysymKeypadRight:
       return 77;
-    case kKeyEnd:
+    case kKeysymEnd:
+    case kKeysymKeypadEnd:
       return 79;
-    case kKeyDown:
+    case kKeysymDown:
+    case kKeysymKeypadDown:
       return 80;
-    case kKeyPageDown:
+    case kKeysymPageDown:
+    case kKeysymKeypadPageDown:
       return 81;
-    case kKeyInsert:
+    case kKeysymInsert:
+    case kKeysymKeypadInsert:
       return 82;
-    case kKeyDelete:
+    case kKeysymDelete:
+    case kKeysymKeypadDelete:
       return kScanDelete;
     default:
       return 0;
   }
 }
 
-}  // namespace
-
-KeyAction map_character_key(uint8_t character, int modifiers) {
-  // Alt+Enter is taken from the second connection, where its key repeats can be told apart.
-  if (character == kEnter && (modifiers & kModifierAlt) != 0) return KeyAction{};
-  if (character == kDeleteCharacter) return queued(0, kScanDelete);
-  if ((modifiers & kModifierCtrl) != 0 && character >= 1 && character <= 26) {
-    // X folds Ctrl+letter into the control codes 1 to 26. Backspace, Tab and Enter (and Ctrl+H,
-    // Ctrl+I, Ctrl+M, which X cannot tell from them) keep their codes; Ctrl+J is Enter too.
-    if (character == kBackspace || character == kTab || character == kEnter) {
-      return queued(character, 0);
-    }
-    if (character == kLineFeed) return queued(kEnter, 0);
-    const uint8_t first_letter = (modifiers & kModifierShift) != 0 ? 'A' : 'a';
-    return queued(static_cast<uint8_t>(first_letter + character - 1), 0);
-  }
-  if (character == kLineFeed) return queued(kEnter, 0);
-  return queued(character, 0);
-}
-
-KeyAction map_special_key(int special_key, int modifiers) {
-  if (special_key == kKeyNumLock) {
-    return (modifiers & kModifierCtrl) != 0 ? KeyAction{KeyCommand::kPause, {}} : KeyAction{};
-  }
-  const uint8_t scan_code = scan_code_of(special_key);
-  if (scan_code == 0) return KeyAction{};
-  return queued(0, scan_code);
-}
-
-KeyAction map_listener_key(uint32_t keysym, bool ctrl, bool alt, bool is_repeat) {
-  switch (keysym) {
+// The keys that act at once, or kQueue when the press is none of them.
+KeyAction immediate_action(const KeyStroke& press) {
+  switch (press.keysym) {
     case kKeysymPause:
-      return KeyAction{ctrl ? KeyCommand::kClose : KeyCommand::kPause, {}};
+      return command(press.ctrl ? KeyCommand::kClose : KeyCommand::kPause);
     case kKeysymBreak:
-      return KeyAction{KeyCommand::kClose, {}};
+      return command(KeyCommand::kClose);
     case kKeysymScrollLock:
-      return ctrl ? KeyAction{KeyCommand::kClose, {}} : KeyAction{};
+      return command(press.ctrl ? KeyCommand::kClose : KeyCommand::kNone);
+    case kKeysymNumLock:
+      return command(press.ctrl ? KeyCommand::kPause : KeyCommand::kNone);
     case kKeysymReturn:
     case kKeysymKeypadEnter:
-      if (alt && !is_repeat) return KeyAction{KeyCommand::kFullScreenStep, {}};
-      return KeyAction{};
+      // Alt+Enter is never queued; a held one steps the view once.
+      if (press.alt)
+        return command(press.is_repeat ? KeyCommand::kNone : KeyCommand::kFullScreenStep);
+      return command(KeyCommand::kQueue);
     default:
-      return KeyAction{};
+      return command(KeyCommand::kQueue);
   }
+}
+
+}  // namespace
+
+KeyAction map_key_press(const KeyStroke& press) {
+  const KeyAction immediate = immediate_action(press);
+  if (immediate.command != KeyCommand::kQueue) return immediate;
+  // X folds Ctrl+letter into a control code; the keysym still names the letter, in the case that
+  // Shift and Caps Lock give it.
+  if (press.ctrl && is_latin_letter(press.keysym)) {
+    return queued(static_cast<uint8_t>(press.keysym), 0);
+  }
+  if (press.text >= 0) {
+    const auto character = static_cast<uint8_t>(press.text);
+    if (character == kDeleteCharacter) return queued(0, kScanDelete);
+    if (character == kLineFeed) return queued(kEnter, 0);
+    return queued(character, 0);
+  }
+  const uint8_t scan_code = scan_code_of(press.keysym);
+  if (scan_code == 0) return KeyAction{};
+  return queued(0, scan_code);
 }
 
 }  // namespace platform::window

@@ -1,6 +1,7 @@
-// Turning the window's key events into what the layer does with them: a key pair for the key queue,
-// or one of the keys that act at once (Pause, Ctrl+Break, Alt+Enter). GL-free, so the whole table
-// is unit-tested; the window code only forwards freeglut's and Xlib's values.
+// Turning the main window's key presses into what the layer does with them: a key pair for the key
+// queue, or one of the keys that act at once (Pause, Ctrl+Break, Alt+Enter). Every press comes from
+// one ordered stream of X key events; this table is GL-free and Xlib-free, so it is unit-tested
+// whole, and the window code only forwards what XLookupString made of each press.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace platform::window {
 
 enum class KeyCommand {
-  kNone,            // the key does nothing (a modifier alone, Num Lock, Alt+Enter's duplicate)
+  kNone,            // the key does nothing (a modifier alone, Num Lock, Alt+Enter's repeats)
   kQueue,           // append the pair to the key queue
   kPause,           // Pause, Ctrl+Num Lock: hold the program at its next boundary
   kClose,           // Ctrl+Break, Ctrl+Scroll Lock: stop at the next boundary
@@ -22,44 +23,50 @@ struct KeyAction {
   KeyPair pair{};
 };
 
-// Modifier bits as freeglut's glutGetModifiers reports them.
-inline constexpr int kModifierShift = 1;
-inline constexpr int kModifierCtrl = 2;
-inline constexpr int kModifierAlt = 4;
-
-// freeglut's special-key codes (glutSpecialFunc).
-enum SpecialKey : int {
-  kKeyF1 = 1,
-  kKeyF10 = 10,
-  kKeyF11 = 11,
-  kKeyF12 = 12,
-  kKeyLeft = 100,
-  kKeyUp = 101,
-  kKeyRight = 102,
-  kKeyDown = 103,
-  kKeyPageUp = 104,
-  kKeyPageDown = 105,
-  kKeyHome = 106,
-  kKeyEnd = 107,
-  kKeyInsert = 108,
-  kKeyNumLock = 0x6D,
-  kKeyBegin = 0x6E,  // keypad 5 with Num Lock off
-  kKeyDelete = 0x6F,
+// One key press as XLookupString reports it.
+struct KeyStroke {
+  uint32_t keysym = 0;  // with Shift and Caps Lock already applied ('A' rather than 'a')
+  int text = -1;        // the first byte of the text the press types, -1 when it types none
+  bool ctrl = false;
+  bool alt = false;
+  bool is_repeat = false;  // an automatic repeat of a key held down
 };
 
-// X keysyms of the keys freeglut never passes on, seen through a second connection.
+// X keysyms the table looks at.
+inline constexpr uint32_t kKeysymLinefeed = 0xFF0A;
 inline constexpr uint32_t kKeysymReturn = 0xFF0D;
 inline constexpr uint32_t kKeysymPause = 0xFF13;
 inline constexpr uint32_t kKeysymScrollLock = 0xFF14;
+inline constexpr uint32_t kKeysymHome = 0xFF50;
+inline constexpr uint32_t kKeysymLeft = 0xFF51;
+inline constexpr uint32_t kKeysymUp = 0xFF52;
+inline constexpr uint32_t kKeysymRight = 0xFF53;
+inline constexpr uint32_t kKeysymDown = 0xFF54;
+inline constexpr uint32_t kKeysymPageUp = 0xFF55;
+inline constexpr uint32_t kKeysymPageDown = 0xFF56;
+inline constexpr uint32_t kKeysymEnd = 0xFF57;
+inline constexpr uint32_t kKeysymInsert = 0xFF63;
 inline constexpr uint32_t kKeysymBreak = 0xFF6B;
+inline constexpr uint32_t kKeysymNumLock = 0xFF7F;
 inline constexpr uint32_t kKeysymKeypadEnter = 0xFF8D;
+inline constexpr uint32_t kKeysymKeypadHome = 0xFF95;
+inline constexpr uint32_t kKeysymKeypadLeft = 0xFF96;
+inline constexpr uint32_t kKeysymKeypadUp = 0xFF97;
+inline constexpr uint32_t kKeysymKeypadRight = 0xFF98;
+inline constexpr uint32_t kKeysymKeypadDown = 0xFF99;
+inline constexpr uint32_t kKeysymKeypadPageUp = 0xFF9A;
+inline constexpr uint32_t kKeysymKeypadPageDown = 0xFF9B;
+inline constexpr uint32_t kKeysymKeypadEnd = 0xFF9C;
+inline constexpr uint32_t kKeysymKeypadBegin = 0xFF9D;  // keypad 5 with Num Lock off
+inline constexpr uint32_t kKeysymKeypadInsert = 0xFF9E;
+inline constexpr uint32_t kKeysymKeypadDelete = 0xFF9F;
+inline constexpr uint32_t kKeysymF1 = 0xFFBE;
+inline constexpr uint32_t kKeysymF10 = 0xFFC7;
+inline constexpr uint32_t kKeysymF11 = 0xFFC8;
+inline constexpr uint32_t kKeysymF12 = 0xFFC9;
+inline constexpr uint32_t kKeysymShiftLeft = 0xFFE1;
+inline constexpr uint32_t kKeysymDelete = 0xFFFF;
 
-// A key with a character (glutKeyboardFunc).
-KeyAction map_character_key(uint8_t character, int modifiers);
-// A key without one (glutSpecialFunc): 0 and the PC keyboard's scan code.
-KeyAction map_special_key(int special_key, int modifiers);
-// A key press seen by the second connection. is_repeat is set for the automatic repeats of a key
-// held down, which never step the full-screen variants.
-KeyAction map_listener_key(uint32_t keysym, bool ctrl, bool alt, bool is_repeat);
+KeyAction map_key_press(const KeyStroke& press);
 
 }  // namespace platform::window

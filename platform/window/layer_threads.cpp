@@ -9,6 +9,7 @@
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/wake_signal.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/process_end.h"
 
@@ -52,6 +53,7 @@ void MainLoopCycle::convert_if_changed() {
   DisplayBufferRing& ring = display_buffers();
   convert_screen(source, ring.begin_build());
   ring.finish_build();
+  host_thread_wake().notify();  // the window shows it at once
   converted_once_ = true;
   converted_change_count_ = change_count;
 }

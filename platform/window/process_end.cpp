@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "platform/core/wake_signal.h"
+
 namespace platform::window {
 namespace {
 std::atomic<int> end_code{-1};
@@ -11,6 +13,7 @@ std::atomic<int> end_code{-1};
 void request_process_end(int exit_code) {
   int expected = -1;
   end_code.compare_exchange_strong(expected, exit_code, std::memory_order_acq_rel);
+  host_thread_wake().notify();
 }
 
 std::optional<int> requested_process_end() {

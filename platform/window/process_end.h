@@ -1,5 +1,5 @@
 // How the process comes to its end: any thread may ask for it with an exit code; the window thread
-// sees the request at its next tick, leaves the event loop and ends the process with that code.
+// is woken, sees the request, leaves the event loop and ends the process with that code.
 // Nothing ever calls exit on the program thread.
 #pragma once
 

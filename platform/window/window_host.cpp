@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "platform/core/runtime_flags.h"
-#include "platform/window/system_clock.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/process_end.h"
+#include "platform/window/system_clock.h"
 
 namespace platform::window {
 namespace {

@@ -3,7 +3,6 @@
 // so freeglut never sees it. It makes no Xlib calls itself (it runs with the display locked).
 #include "platform/window/x11_support.h"
 
-#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlibint.h>
 #include <X11/Xutil.h>
@@ -14,10 +13,6 @@
 #include "platform/window/main_thread_check.h"
 
 namespace platform::window {
-
-static_assert(kKeysymReturn == XK_Return && kKeysymPause == XK_Pause &&
-              kKeysymScrollLock == XK_Scroll_Lock && kKeysymBreak == XK_Break &&
-              kKeysymKeypadEnter == XK_KP_Enter);
 
 namespace {
 
@@ -155,45 +150,6 @@ void FullScreenSwitch::leave() {
   }
   XMoveResizeWindow(display_, window_, saved_x_, saved_y_, saved_width_, saved_height_);
   XFlush(display_);
-}
-
-KeyListener::~KeyListener() {
-  if (display_ != nullptr) XCloseDisplay(display_);
-}
-
-bool KeyListener::open(Display* main_display, Window window) {
-  ASSERT_MAIN_THREAD();
-  display_ = XOpenDisplay(DisplayString(main_display));
-  if (display_ == nullptr) return false;
-  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
-  // Held keys then repeat as presses alone, so a press of a key already down is a repeat.
-  Bool supported = False;
-  XkbSetDetectableAutoRepeat(display_, True, &supported);
-  XFlush(display_);
-  return true;
-}
-
-std::vector<KeyAction> KeyListener::drain() {
-  ASSERT_MAIN_THREAD();
-  std::vector<KeyAction> actions;
-  if (display_ == nullptr) return actions;
-  while (XPending(display_) > 0) {
-    XEvent event{};
-    XNextEvent(display_, &event);
-    if (event.type != KeyPress && event.type != KeyRelease) continue;
-    const unsigned keycode = event.xkey.keycode & 0xFFu;
-    if (event.type == KeyRelease) {
-      held_.reset(keycode);
-      continue;
-    }
-    const bool is_repeat = held_.test(keycode);
-    held_.set(keycode);
-    const auto keysym = static_cast<uint32_t>(XLookupKeysym(&event.xkey, 0));
-    const KeyAction action = map_listener_key(keysym, (event.xkey.state & ControlMask) != 0,
-                                              (event.xkey.state & Mod1Mask) != 0, is_repeat);
-    if (action.command != KeyCommand::kNone) actions.push_back(action);
-  }
-  return actions;
 }
 
 }  // namespace platform::window

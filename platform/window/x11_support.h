@@ -1,16 +1,12 @@
-// What the window needs from Xlib beyond freeglut: the close button kept as a request, the keys
-// freeglut never delivers (Pause, Break, Scroll Lock, and Alt+Enter without its repeats), full
-// screen with or without a window manager, the aspect-ratio hints, and dialog hints and focus.
+// What the window needs from Xlib beyond freeglut: the close button kept as a request, full screen
+// with or without a window manager, the aspect-ratio hints, and dialog hints and focus.
 // Main thread only.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <bitset>
 #include <optional>
-#include <vector>
 
-#include "platform/window/key_mapping.h"
 #include "platform/window/window_size_rule.h"
 
 namespace platform::window {
@@ -45,23 +41,6 @@ class FullScreenSwitch {
   bool window_manager_;
   int saved_x_ = 0, saved_y_ = 0;
   unsigned saved_width_ = 0, saved_height_ = 0;
-};
-
-// A second connection that listens for key presses on the main window.
-class KeyListener {
- public:
-  KeyListener() = default;
-  KeyListener(const KeyListener&) = delete;
-  KeyListener& operator=(const KeyListener&) = delete;
-  ~KeyListener();
-
-  bool open(Display* main_display, Window window);
-  // The actions of the key presses that arrived since the last call.
-  std::vector<KeyAction> drain();
-
- private:
-  Display* display_ = nullptr;
-  std::bitset<256> held_;
 };
 
 }  // namespace platform::window

@@ -1,0 +1,51 @@
+// Every key event of the main window, read from one ordered stream: a second X connection that
+// selects the window's key presses and releases (it sees Pause, Break and Scroll Lock too, which
+// freeglut never passes on), its focus changes and its destruction. Keys therefore take effect in
+// the order they were pressed, whatever they do. Main thread only.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "platform/window/key_mapping.h"
+
+namespace platform::window {
+
+class KeyListener {
+ public:
+  KeyListener() = default;
+  KeyListener(const KeyListener&) = delete;
+  KeyListener& operator=(const KeyListener&) = delete;
+  ~KeyListener();
+
+  bool open(Display* main_display, Window window);
+  // The connection's descriptor to poll beside others, -1 when it is not open.
+  int fd() const;
+  // True when events wait, read or not yet read from the connection.
+  bool pending();
+  // The actions of the key presses that arrived since the last call, in the order pressed.
+  std::vector<KeyAction> drain();
+  // The window was destroyed from outside.
+  bool window_destroyed() const { return window_destroyed_; }
+
+ private:
+  std::optional<KeyAction> on_key_press(XKeyEvent& event);
+  void on_key_release(const XKeyEvent& event);
+  void forget_held_keys();
+  void restore_num_lock();
+
+  Display* display_ = nullptr;
+  Window window_ = None;
+  // Keys down as far as this window saw; a press of a key already down is an automatic repeat.
+  std::bitset<256> held_;
+  bool window_destroyed_ = false;
+  // Ctrl+Num Lock pauses; the Num Lock state from before the chord is put back at its release.
+  unsigned num_lock_mask_ = 0;
+  unsigned num_lock_chord_keycode_ = 0;
+  bool num_lock_was_on_ = false;
+};
+
+}  // namespace platform::window
