@@ -47,20 +47,23 @@ struct LocateCase {
 
 constexpr uint32_t kRowAndColumn = platform::kLocateRow | platform::kLocateColumn;
 
+// clang-format off
 const LocateCase kLocateCases[] = {
-    {__LINE__, 1, 24, 25, 80, kRowAndColumn, true, {25, 80, false}},  // last row lies outside the
-                                                                      // view
-    {__LINE__, 1, 24, 1, 1, kRowAndColumn, true, {1, 1, false}},
-    {__LINE__, 1, 24, 0, 5, kRowAndColumn, false, {7, 9, true}},
-    {__LINE__, 1, 24, 26, 1, kRowAndColumn, false, {7, 9, true}},
-    {__LINE__, 1, 24, 3, 0, kRowAndColumn, false, {7, 9, true}},
-    {__LINE__, 1, 24, 3, 81, kRowAndColumn, false, {7, 9, true}},
-    {__LINE__, 1, 24, -65535, 1, kRowAndColumn, false, {7, 9, true}},      // no 16-bit wrap-around
-    {__LINE__, 1, 24, 12, 0, platform::kLocateRow, true, {12, 9, false}},  // column absent: kept
-    {__LINE__, 1, 24, 0, 40, platform::kLocateColumn, true, {7, 40, false}},  // row absent: kept
-    {__LINE__, 25, 25, 25, 1, kRowAndColumn, true, {25, 1, false}},
-    {__LINE__, 25, 25, 24, 1, kRowAndColumn, false, {7, 9, true}},  // above the one-row view
+    //         view    row     column  presence                 accepted cursor after
+    {__LINE__, 1,  24, 25,     80, kRowAndColumn,           true,  {25, 80, false}},  // below view
+    {__LINE__, 1,  24, 1,      1,  kRowAndColumn,           true,  {1, 1, false}},
+    {__LINE__, 1,  24, 0,      5,  kRowAndColumn,           false, {7, 9, true}},
+    {__LINE__, 1,  24, 26,     1,  kRowAndColumn,           false, {7, 9, true}},
+    {__LINE__, 1,  24, 3,      0,  kRowAndColumn,           false, {7, 9, true}},
+    {__LINE__, 1,  24, 3,      81, kRowAndColumn,           false, {7, 9, true}},
+    // -65535 is refused, not cut to 16 bits, where it would be row 1.
+    {__LINE__, 1,  24, -65535, 1,  kRowAndColumn,           false, {7, 9, true}},
+    {__LINE__, 1,  24, 12,     0,  platform::kLocateRow,    true,  {12, 9, false}},  // column kept
+    {__LINE__, 1,  24, 0,      40, platform::kLocateColumn, true,  {7, 40, false}},  // row kept
+    {__LINE__, 25, 25, 25,     1,  kRowAndColumn,           true,  {25, 1, false}},
+    {__LINE__, 25, 25, 24,     1,  kRowAndColumn,           false, {7, 9, true}},    // above view
 };
+// clang-format on
 
 using LocateTest = GraphicsTextTest;
 
