@@ -1,18 +1,16 @@
-// Putting the program state back to its start values.
+// Putting the program state back to its start values, from the same lists that declare it.
 #include "winding/program_state.h"
-
 
 namespace winding {
 
 void reset_program_state() {
-  for (Single* variable :
-       {&Z,    &p,       &y1,    &Zh, &m,    &tauh, &qh, &colOff, &x0,   &dx, &yu,
-        &y1h,  &y2h,     &delay, &k,  &ang,  &cnt,  &k2, &dy,     &pass, &s,  &zhc,
-        &tcol, &polePos, &col,   &r,  &lcol, &lrow, &yb, &i,      &j,    &n}) {
-    *variable = Single{};
-  }
+#define WINDING_RESET_SINGLE(name) name = Single{};
+  WINDING_PROGRAM_SINGLES(WINDING_RESET_SINGLE)
+#undef WINDING_RESET_SINGLE
+#define WINDING_RESET_ARRAY(name) name.clear();
+  WINDING_PROGRAM_ARRAYS(WINDING_RESET_ARRAY)
+#undef WINDING_RESET_ARRAY
   key.clear();
-  for (ProgramArray* array : {&px, &py, &ptDir, &side, &sideCopy, &sideDir}) array->clear();
 }
 
 }  // namespace winding

@@ -15,10 +15,10 @@
 
 namespace winding {
 
-// Records the line of the statement that starts now (the headless runner reads it to tell where
-// the program waits).
+// Records the line of the statement that starts now (the headless runner reports it where the
+// program waits; key polling tells a tight loop by it).
 inline void begin_statement(int32_t line) {
-  platform::current_line = line;
+  platform::begin_statement_line(line);
 }
 
 // The statement boundary: one test of the pending-event flag; pause, stop and error reports are

@@ -23,9 +23,6 @@ class BenchHost : public platform::Host {
   int64_t now_ms() override { return clock_ms_; }
   void sleep_ms(int64_t milliseconds) override { clock_ms_ += milliseconds; }
   bool ask_continue(const platform::ErrorReport&) override { return true; }
-  [[noreturn]] void critical_error(const std::string&, const std::string&) override {
-    throw RunParked{};
-  }
   [[noreturn]] void park_program_thread() override { throw RunParked{}; }
   void waiting_for_key() override {
     if (!platform::key_queue().empty()) return;

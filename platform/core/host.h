@@ -29,8 +29,6 @@ class Host {
 
   // Shows the system-modal Yes/No report and waits for the answer: true for Yes.
   virtual bool ask_continue(const ErrorReport& report) = 0;
-  // Shows a box with the single button OK and then ends the process with exit code 0.
-  [[noreturn]] virtual void critical_error(const std::string& caption, const std::string& text) = 0;
 
   // Parks the program thread for good. The caller has already set kProgramThreadParked.
   [[noreturn]] virtual void park_program_thread() = 0;
@@ -40,6 +38,10 @@ class Host {
   virtual void waiting_for_key() {}
   // Called on the program thread before every key poll, so a scripted host can top up the queue.
   virtual void before_key_poll() {}
+  // Called on the program thread when a key poll in a tight polling loop found the queue empty:
+  // waits briefly (about 1 ms at most) for a key, a pause, a close or a stop. The program waits
+  // for a key here, so the headless runner treats it as idle.
+  virtual void idle_key_wait() {}
 };
 
 // The host in force. Installed once before the program thread starts.

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/core/runtime_errors.h"
+#include "platform/core/wake_signal.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,7 @@ void set_extended_precision() {
 
 void program_thread_entry(MainRoutine routine) {
   set_extended_precision();
+  host_thread_wake();  // made now: the fault handler may not construct it
   std::signal(SIGFPE, on_fpe_signal);
   routine();
 }

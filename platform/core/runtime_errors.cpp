@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/host.h"
+#include "platform/core/verbs.h"
 
 namespace platform {
 
@@ -24,9 +25,7 @@ std::string error_description(int32_t error_number) {
 }
 
 void post_runtime_error(int32_t error_number) {
-  if (error_number == kDivisionByZero) {
-    show_critical_error("Critical Error", error_description(error_number));
-  }
+  if (error_number == kDivisionByZero) raise_critical_error(error_number);
   if (pending_error.load(std::memory_order_relaxed) != 0) return;  // only the first one counts
   pending_error.store(error_number, std::memory_order_relaxed);
   event_pending.store(1, std::memory_order_release);
@@ -56,23 +55,23 @@ void report_runtime_error() {
     pending_error.store(0, std::memory_order_relaxed);
     return;
   }
-  close_requested.store(1, std::memory_order_release);
+  request_close();
   end_program_thread();
 }
 
-void show_critical_error(const std::string& caption, const std::string& text) {
-  host().critical_error(caption, text);
-  std::abort();  // the critical box ends the process
+CriticalErrorBox critical_error_box(int32_t error_number) {
+  if (error_number == kDivisionByZero) return {"Critical Error", error_description(error_number)};
+  return {"Critical Error #" + std::to_string(error_number), "Out of memory"};
 }
 
 void end_program_thread() {
-  exit_acknowledged.fetch_or(kProgramThreadParked, std::memory_order_acq_rel);
+  acknowledge_exit(kProgramThreadParked);
   host().park_program_thread();
   std::abort();  // a host's park never returns
 }
 
 void on_fpe_signal(int /*signal_number*/) {
-  post_runtime_error(kDivisionByZero);
+  raise_critical_error(kDivisionByZero);
 }
 
 }  // namespace platform

@@ -17,8 +17,8 @@ inline constexpr int32_t kDivisionByZero = 11;  // critical: ends the process
 // The description the report shows for an error number ("Illegal function call", ...).
 std::string error_description(int32_t error_number);
 
-// Records error_number as the statement's error unless one is already pending. A critical error
-// shows its box and ends the process instead.
+// Records error_number as the statement's error unless one is already pending: pending_error,
+// then event_pending. A critical error ends the process instead (raise_critical_error).
 void post_runtime_error(int32_t error_number);
 
 // True while an error of the current statement waits for its report: the layer's operations then
@@ -35,13 +35,17 @@ void process_events(int32_t line_number);
 // close and parks the program thread.
 void report_runtime_error();
 
-// Shows a critical error's box (the single button OK) and ends the process; never returns.
-[[noreturn]] void show_critical_error(const std::string& caption, const std::string& text);
+// The box of a critical error: the single button OK, this caption and this text.
+struct CriticalErrorBox {
+  std::string caption;
+  std::string text;
+};
+CriticalErrorBox critical_error_box(int32_t error_number);
 
 // Marks the program thread as finished and parks it for good.
 [[noreturn]] void end_program_thread();
 
-// The arithmetic-fault signal handler: raises the critical error 11.
-void on_fpe_signal(int signal_number);
+// The arithmetic-fault signal handler: raises the critical error 11 and parks the faulting thread.
+[[noreturn]] void on_fpe_signal(int signal_number);
 
 }  // namespace platform

@@ -1,17 +1,14 @@
-// Putting the shared flags back to their start values.
+// Putting the layer's state back to its start values.
 #include "platform/core/runtime_flags.h"
+
+#include <memory>
 
 namespace platform {
 
 void reset_runtime_flags() {
-  event_pending.store(0);
-  pending_error.store(0);
-  error_line.store(0);
-  pause_requested.store(0);
-  close_requested.store(0);
-  stop_requested.store(0);
-  exit_acknowledged.store(0);
-  current_line = 0;
+  // The names of the flags refer into layer_state; a new object in the same place keeps them valid.
+  std::destroy_at(&layer_state);
+  std::construct_at(&layer_state);
 }
 
 }  // namespace platform

@@ -1,38 +1,103 @@
-// The flags through which the program thread, the window thread, the main-loop thread and the
-// timer-event thread meet. Each is an atomic word: one thread sets it and another polls it, with no
-// lock. Stores that publish work use release, loads that act on it use acquire.
+// The layer's shared state: the flags through which the program thread, the window thread, the
+// main-loop thread and the timer-event thread meet, the screen-change handshake, the window
+// settings the program asks for and the end of the process. It lives in one structure so that one
+// call puts all of it back; the names below refer to its members, so code reads and writes each
+// word by its own name.
+//
+// Each word is an atomic: one thread sets it and another looks at it, with no lock. Stores that
+// publish work use release, loads that act on it use acquire. Other threads set these words only
+// through the verbs (platform/core/verbs.h), which keep the order of the stores and wake whoever
+// sleeps on them.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace platform {
 
-// Set when something needs the program thread's attention at its next statement boundary: a
-// runtime error, a pause, or a stop request.
-inline std::atomic<int32_t> event_pending{0};
-// 0, or the number of the runtime error raised in the current statement and not yet reported.
-inline std::atomic<int32_t> pending_error{0};
-// The line number that the error report shows.
-inline std::atomic<int32_t> error_line{0};
-// Set by the Pause key; the next key press clears it.
-inline std::atomic<int32_t> pause_requested{0};
-// Set at the end of the run, by No in an error report and by Ctrl+Break; the main-loop thread
-// answers it (and the window's close button) by setting stop_requested.
-inline std::atomic<int32_t> close_requested{0};
-// Set by the main-loop thread, together with event_pending, when the program is to stop.
-inline std::atomic<int32_t> stop_requested{0};
-// One bit per thread that must be finished before the process may end.
-inline std::atomic<uint32_t> exit_acknowledged{0};
+enum class Scaling : int32_t { kNone = 0, kStretch = 1, kSmooth = 2 };
+
+struct LayerState {
+  // Set when something needs the program thread's attention at its next statement boundary: a
+  // runtime error, a pause, or a stop request.
+  std::atomic<int32_t> event_pending{0};
+  // 0, or the number of the runtime error raised in the current statement and not yet reported.
+  std::atomic<int32_t> pending_error{0};
+  // The line number that the error report shows.
+  std::atomic<int32_t> error_line{0};
+  // Set by the Pause key; the next key press clears it.
+  std::atomic<int32_t> pause_requested{0};
+  // Set at the end of the run, by No in an error report and by Ctrl+Break; the main-loop thread
+  // answers it (and the window's close button) by setting stop_requested.
+  std::atomic<int32_t> close_requested{0};
+  // Set by the window thread when the user presses the window's close button.
+  std::atomic<bool> close_button_pressed{false};
+  // Set by the main-loop thread, together with event_pending, when the program is to stop.
+  std::atomic<int32_t> stop_requested{0};
+  // One bit per thread that must be finished before the process may end.
+  std::atomic<uint32_t> exit_acknowledged{0};
+  // -1, or the exit code with which the process is to end (the first request wins).
+  std::atomic<int32_t> process_end_code{-1};
+  // 0, or the number of the critical error that ends the process: the thread that raised it is
+  // parked, and the thread that hosts the program shows its box and ends the process.
+  std::atomic<int32_t> critical_error{0};
+
+  // The screen-change handshake (see replace_screen in screen.h).
+  std::atomic<int32_t> screen_change_request{0};
+  std::atomic<bool> display_attached{false};
+  // Set by the main-loop thread before it looks for work and sleeps: the first change after that
+  // wakes it (see wake_main_loop).
+  std::atomic<bool> main_loop_sleeping{false};
+
+  // What the program asks of the window beyond its pixels (see window_settings.h). The title is
+  // null when the program set none, and is replaced whole, so a reader never sees half of one.
+  std::atomic<int32_t> resize_switch{0};
+  std::atomic<Scaling> scaling{Scaling::kNone};
+  std::atomic<std::shared_ptr<const std::string>> window_title{};
+
+  // The line number of the statement the program thread is running. Written only by the program
+  // thread (before each statement), read only by code that runs on it.
+  int32_t current_line = 0;
+  // Counts the statements that began on a line other than the one before them. Two key polls with
+  // the same count ran nothing in between but the statements of one line: a tight polling loop.
+  uint64_t line_changes = 0;
+  // line_changes at the last key poll that found the queue empty (none yet: all ones).
+  uint64_t line_changes_at_empty_poll = ~uint64_t{0};
+};
+
+// The one state of the process.
+inline LayerState layer_state;
+
+inline std::atomic<int32_t>& event_pending = layer_state.event_pending;
+inline std::atomic<int32_t>& pending_error = layer_state.pending_error;
+inline std::atomic<int32_t>& error_line = layer_state.error_line;
+inline std::atomic<int32_t>& pause_requested = layer_state.pause_requested;
+inline std::atomic<int32_t>& close_requested = layer_state.close_requested;
+inline std::atomic<bool>& close_button_pressed = layer_state.close_button_pressed;
+inline std::atomic<int32_t>& stop_requested = layer_state.stop_requested;
+inline std::atomic<uint32_t>& exit_acknowledged = layer_state.exit_acknowledged;
+inline std::atomic<int32_t>& screen_change_request = layer_state.screen_change_request;
+inline std::atomic<bool>& display_attached = layer_state.display_attached;
+inline std::atomic<int32_t>& resize_switch = layer_state.resize_switch;
+inline std::atomic<Scaling>& scaling = layer_state.scaling;
+inline std::atomic<std::shared_ptr<const std::string>>& window_title = layer_state.window_title;
+inline int32_t& current_line = layer_state.current_line;
+
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;
 inline constexpr uint32_t kTimerThreadEnded = 1u << 1;
 
-// The line number of the statement the program thread is running. Written only by the program
-// thread (before each statement), read only by code that runs on it (the headless host uses it to
-// tell where the program waits for a key).
-inline int32_t current_line = 0;
+// Records the line of the statement that starts now.
+inline void begin_statement_line(int32_t line) {
+  if (line != layer_state.current_line) {
+    layer_state.current_line = line;
+    ++layer_state.line_changes;
+  }
+}
 
-// Puts every flag back to its start value (for tests that run the program more than once).
+// Puts the whole state back to its start values, by building it afresh in place. For tests and
+// the headless runner between runs: no other thread of the layer may run meanwhile.
 void reset_runtime_flags();
 
 }  // namespace platform

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/runtime_flags.h"
+#include "platform/core/verbs.h"
+
 namespace platform {
 
 inline constexpr int32_t kGraphicsWidth = 640;
@@ -74,7 +77,12 @@ class Screen {
   void set_palette_entry(int32_t index, uint32_t rgb) {
     palette_[static_cast<size_t>(index)].store(rgb, std::memory_order_relaxed);
   }
-  void mark_changed() { change_count_.fetch_add(1, std::memory_order_release); }
+  // A sleeping main-loop thread is woken by the first change after it announced its sleep; the
+  // changes after that cost no system call.
+  void mark_changed() {
+    change_count_.fetch_add(1, std::memory_order_seq_cst);
+    if (layer_state.main_loop_sleeping.load(std::memory_order_seq_cst)) wake_main_loop();
+  }
 
   // Makes this the 640 x 350 16-colour graphics screen with every pixel 0, or the start-up text
   // screen (80 x 25 cells of 8 x 16 pixels, all black). Call only through replace_screen, so the
@@ -122,12 +130,10 @@ class ScopedDrawingTarget {
 uint32_t ega_color(uint32_t ega_index);
 extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
 
-// The screen-change handshake. While display_attached is set, the display side converts the
-// screen into display buffers; replace_screen then asks it to stop (request 1), waits for its
-// answer (2), resets the screen and clears the request (0). Without a display side it resets at
-// once.
-inline std::atomic<int32_t> screen_change_request{0};
-inline std::atomic<bool> display_attached{false};
+// The screen-change handshake (screen_change_request and display_attached, runtime_flags.h).
+// While display_attached is set, the display side converts the screen into display buffers;
+// replace_screen then asks it to stop (request 1), waits for its answer (2), resets the screen and
+// clears the request (0). Without a display side it resets at once.
 void replace_screen(ScreenKind kind);
 
 }  // namespace platform

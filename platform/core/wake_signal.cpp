@@ -48,4 +48,14 @@ WakeSignal& host_thread_wake() {
   return wake;
 }
 
+WakeSignal& program_thread_wake() {
+  static WakeSignal wake;
+  return wake;
+}
+
+WakeSignal& main_loop_wake() {
+  static WakeSignal wake;
+  return wake;
+}
+
 }  // namespace platform

@@ -31,5 +31,10 @@ class WakeSignal {
 // runner's thread. Every hand-off that this thread must answer (a frame ready, a dialog requested,
 // the end of the process, a critical fault) notifies it.
 WakeSignal& host_thread_wake();
+// The program thread sleeps on this one while a tight key-polling loop finds no key: a key, a
+// pause, a close or a stop wakes it.
+WakeSignal& program_thread_wake();
+// The window's main-loop thread sleeps on this one until something it answers changes.
+WakeSignal& main_loop_wake();
 
 }  // namespace platform

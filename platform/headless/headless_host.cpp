@@ -2,18 +2,12 @@
 // runner before that thread starts); the end of the run passes to the runner under a mutex.
 #include "platform/headless/headless_host.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/core/verbs.h"
+#include "platform/core/wake_signal.h"
 
 namespace headless {
-namespace {
-// The statement that polls for any key after the final clean-up; it waits without the line
-// editor's or the end statement's hook, so the host recognises it by its line.
-constexpr int32_t kKeyWaitLine = 360;
-}  // namespace
 
 std::string event_line(const RunEnd& end) {
   switch (end.kind) {
@@ -48,13 +42,6 @@ bool HeadlessHost::ask_continue(const platform::ErrorReport& report) {
   return answer;
 }
 
-void HeadlessHost::critical_error(const std::string& /*caption*/, const std::string& /*text*/) {
-  // The box's OK ends the process with exit code 0. This may run inside a signal handler, so the
-  // thread does not unwind: it hands the end over and blocks until the runner exits.
-  record_end({RunEndKind::kExit, 0}, true);
-  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-}
-
 void HeadlessHost::park_program_thread() {
   // Every park of this program is followed by the end of its process with exit code 0: after the
   // end statement, after No in a report, and on a stop request.
@@ -66,11 +53,11 @@ void HeadlessHost::waiting_for_key() {
 }
 
 void HeadlessHost::before_key_poll() {
-  if (platform::current_line == kKeyWaitLine) {
-    serve_idle();
-  } else {
-    type_pending_keys();
-  }
+  type_pending_keys();
+}
+
+void HeadlessHost::idle_key_wait() {
+  serve_idle();
 }
 
 void HeadlessHost::type_pending_keys() {
@@ -102,19 +89,25 @@ void HeadlessHost::end_run(RunEnd end) {
 }
 
 void HeadlessHost::record_end(RunEnd end, bool blocked) {
-  // Notified under the lock: once the runner sees the end it may destroy the host, and a thread
-  // that stays blocked must not touch it after that.
-  const std::lock_guard lock(end_mutex_);
-  if (end_.kind != RunEndKind::kRunning) return;  // the first end counts
-  end_ = end;
-  blocked_ = blocked;
-  end_changed_.notify_all();
+  {
+    const std::lock_guard lock(end_mutex_);
+    if (end_.kind != RunEndKind::kRunning) return;  // the first end counts
+    end_ = end;
+    blocked_ = blocked;
+  }
+  platform::host_thread_wake().notify();
 }
 
 RunEnd HeadlessHost::wait_for_end() {
-  std::unique_lock lock(end_mutex_);
-  end_changed_.wait(lock, [this] { return end_.kind != RunEndKind::kRunning; });
-  return end_;
+  for (;;) {
+    {
+      const std::lock_guard lock(end_mutex_);
+      if (end_.kind != RunEndKind::kRunning) return end_;
+    }
+    // The program thread stays parked where the critical error caught it.
+    if (platform::raised_critical_error() != 0) record_end({RunEndKind::kExit, 0}, true);
+    platform::host_thread_wake().wait_ms(-1);
+  }
 }
 
 bool HeadlessHost::program_thread_blocked() const {

@@ -4,7 +4,6 @@
 // program ends or waits for a key that no script will type. Every event is written as one line.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -47,19 +46,20 @@ class HeadlessHost final : public platform::Host {
   int64_t now_ms() override { return clock_ms_; }
   void sleep_ms(int64_t milliseconds) override;
   bool ask_continue(const platform::ErrorReport& report) override;
-  [[noreturn]] void critical_error(const std::string& caption, const std::string& text) override;
   [[noreturn]] void park_program_thread() override;
   void waiting_for_key() override;
   void before_key_poll() override;
+  void idle_key_wait() override;
 
   // Moves typed-ahead keys into the key queue as long as it has room; none is ever dropped.
   void type_pending_keys();
   // Records that the routine returned.
   void routine_returned();
 
-  // The runner's side: waits until the run has ended, and tells how.
+  // The runner's side: sleeps on the host thread's wake-up call until the run has ended, and tells
+  // how. A critical error ends the run as its box would end the process, with exit code 0.
   RunEnd wait_for_end();
-  // True when the program thread stays blocked for good instead of unwinding (a critical error).
+  // True when the program thread stays parked for good instead of unwinding (a critical error).
   bool program_thread_blocked() const;
 
  private:
@@ -77,9 +77,8 @@ class HeadlessHost final : public platform::Host {
   std::deque<bool> answers_;
   std::ostream& events_;
 
-  // The hand-off of the end to the runner's thread.
+  // The hand-off of the end to the runner's thread, which host_thread_wake() wakes.
   mutable std::mutex end_mutex_;
-  std::condition_variable end_changed_;
   RunEnd end_;
   bool blocked_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/host.h"
 #include "platform/core/runtime_errors.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/input/input_services.h"
 
 namespace platform {
@@ -20,16 +21,16 @@ void end_statement() {
   // 3. The prompt.
   print_string("Press any key to continue", NewLine::kNo);
   // 4. Keys typed before the prompt appeared do not answer it.
-  while (!inkey_string().empty()) host().sleep_ms(0);
+  while (!take_key_text().empty()) host().sleep_ms(0);
   // 5. A fresh key; a stop request ends the run from here without it.
   for (;;) {
     host().waiting_for_key();
     host().sleep_ms(kFreshKeyPollMs);
     if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
-    if (!inkey_string().empty()) break;
+    if (!take_key_text().empty()) break;
   }
   // 6. The close request; the program thread then parks for good.
-  close_requested.store(1, std::memory_order_release);
+  request_close();
   end_program_thread();
 }
 

@@ -13,8 +13,12 @@ namespace platform {
 // The line editor for one 32-bit float destination, ending with a new line.
 void input_values(float& destination);
 
-// Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key.
+// Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key. From the
+// second empty poll of a tight polling loop on (no other line ran since the last empty poll), an
+// empty poll first waits briefly for a key, a pause, a close or a stop (Host::idle_key_wait).
 Text inkey_string();
+// The same poll without that wait, for loops that sleep between their polls.
+Text take_key_text();
 // -1 when equal, 0 otherwise.
 int32_t string_equal(const Text& a, const Text& b);
 Text chr_string(int32_t code);

@@ -15,6 +15,7 @@
 #include "platform/core/runtime_errors.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/input/input_services.h"
 #include "platform/text/text_grid.h"
 #include "platform/text/text_services.h"
@@ -47,8 +48,8 @@ class LineEditor {
 
   EditorResult run() {
     destination_ = 0.0f;
-    saved_ = copy_of_screen("Critical Error #16");
-    work_ = copy_of_screen("Critical Error #17");
+    saved_ = copy_of_screen(kCriticalOutOfMemoryFirstCopy);
+    work_ = copy_of_screen(kCriticalOutOfMemorySecondCopy);
     start_cursor_ = screen().text_cursor;
     validate();
     for (;;) {
@@ -66,7 +67,7 @@ class LineEditor {
 
  private:
   // A full copy of the screen as it stands; when memory runs out, the critical box ends the run.
-  static std::unique_ptr<Screen> copy_of_screen(const std::string& caption_when_out_of_memory) {
+  static std::unique_ptr<Screen> copy_of_screen(int32_t critical_error_when_out_of_memory) {
     const Screen& source = screen();
     try {
       auto copy = std::make_unique<Screen>();
@@ -74,7 +75,7 @@ class LineEditor {
       copy->copy_from(source);
       return copy;
     } catch (const std::bad_alloc&) {
-      show_critical_error(caption_when_out_of_memory, "Out of memory");
+      raise_critical_error(critical_error_when_out_of_memory);
     }
   }
 
@@ -146,7 +147,7 @@ class LineEditor {
   static Text poll_key() {
     host().waiting_for_key();
     host().sleep_ms(kPollPauseMs);
-    return inkey_string();
+    return take_key_text();
   }
 
   float& destination_;

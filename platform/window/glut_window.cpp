@@ -25,10 +25,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/core/verbs.h"
 #include "platform/core/wake_signal.h"
 #include "platform/core/window_settings.h"
+#include "platform/window/critical_error_box.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_listener.h"
 #include "platform/window/key_mapping.h"
@@ -208,16 +209,13 @@ void act(const KeyAction& action) {
     case KeyCommand::kNone:
       return;
     case KeyCommand::kQueue:
-      // The key that ends a pause is used up by it.
-      if (pause_requested.exchange(0, std::memory_order_acq_rel) != 0) return;
-      key_queue().push(action.pair);
+      press_key(action.pair);
       return;
     case KeyCommand::kPause:
-      pause_requested.store(1, std::memory_order_release);
-      event_pending.store(1, std::memory_order_release);
+      request_pause();
       return;
     case KeyCommand::kClose:
-      close_requested.store(1, std::memory_order_release);
+      request_close();
       return;
     case KeyCommand::kFullScreenStep:
       step_full_screen(*main_window);
@@ -242,6 +240,7 @@ void serve(MainWindow& state) {
     state.focused = give_focus(state.display, state.window);
   }
   for (const KeyAction& action : state.key_listener.drain()) act(action);
+  if (serve_critical_error()) glutSetWindow(state.glut_window);
   if (auto request = dialog_slot().take_request()) {
     open_message_box(*request, [](bool yes) { dialog_slot().answer(yes); });
     glutSetWindow(state.glut_window);
@@ -358,7 +357,7 @@ int run_window(int argc, char** argv) {
   if (const auto code = requested_process_end()) return *code;
   // The window was destroyed from outside: stop the program as the close button would, and give
   // the threads a moment to park.
-  close_button_pressed.store(true, std::memory_order_release);
+  press_close_button();
   for (int waited_ms = 0; waited_ms < 2000 && !requested_process_end(); waited_ms += 10) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -9,9 +9,9 @@
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/core/wake_signal.h"
 #include "platform/window/palette_conversion.h"
-#include "platform/window/process_end.h"
 
 namespace platform::window {
 
@@ -20,12 +20,11 @@ DisplayBufferRing& display_buffers() {
   return ring;
 }
 
-void MainLoopCycle::run(uint64_t cycle) {
-  if (finished_) return;
+int64_t MainLoopCycle::run(int64_t now_ms) {
+  if (finished_) return kUntilWoken;
   if (!stop_sent_ && (close_button_pressed.load(std::memory_order_acquire) ||
                       close_requested.load(std::memory_order_acquire) != 0)) {
-    stop_requested.store(1, std::memory_order_release);
-    event_pending.store(1, std::memory_order_release);
+    request_stop();
     stop_sent_ = true;
   }
   if (stop_sent_) {
@@ -33,29 +32,32 @@ void MainLoopCycle::run(uint64_t cycle) {
     if ((exit_acknowledged.load(std::memory_order_acquire) & kBoth) == kBoth) {
       request_process_end(0);
       finished_ = true;
-      return;
+      return kUntilWoken;
     }
   }
-  // The program thread moves the word 0 -> 1 and 2 -> 0; this thread answers 1 with 2 and builds
-  // no buffer until it is 0 again, so the image is never replaced under a conversion.
+  // The program thread moves the word 0 -> 1 and 2 -> 0 and wakes this thread each time; this
+  // thread answers 1 with 2 and builds no buffer until it is 0 again, so the image is never
+  // replaced under a conversion.
   const int32_t change_request = screen_change_request.load(std::memory_order_acquire);
-  if (change_request == 1) {
-    screen_change_request.store(2, std::memory_order_release);
-    return;
-  }
-  if (change_request == 0 && cycle % 2 == 1) convert_if_changed();
+  if (change_request == 1) screen_change_request.store(2, std::memory_order_release);
+  if (change_request != 0) return kUntilWoken;
+  return convert_if_changed(now_ms);
 }
 
-void MainLoopCycle::convert_if_changed() {
+int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
   const Screen& source = screen();
   const uint64_t change_count = source.change_count();
-  if (converted_once_ && change_count == converted_change_count_) return;
+  if (converted_once_ && change_count == converted_change_count_) return kUntilWoken;
+  const int64_t due_ms = converted_at_ms_ + kConversionIntervalMs;
+  if (converted_once_ && now_ms < due_ms) return due_ms;
   DisplayBufferRing& ring = display_buffers();
   convert_screen(source, ring.begin_build());
   ring.finish_build();
-  host_thread_wake().notify();  // the window shows it at once
+  host_thread_wake().notify();  // a frame is ready for the window thread
   converted_once_ = true;
   converted_change_count_ = change_count;
+  converted_at_ms_ = now_ms;
+  return kUntilWoken;
 }
 
 namespace {
@@ -65,24 +67,39 @@ void name_this_thread(const char* name) {
   pthread_setname_np(pthread_self(), name);
 }
 
+int64_t steady_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 void main_loop_thread() {
   name_this_thread("main-loop");
   MainLoopCycle loop;
-  auto next_cycle = std::chrono::steady_clock::now();
-  for (uint64_t cycle = 0; !loop.finished(); ++cycle) {
-    loop.run(cycle);
-    // Absolute wake-up times keep the cycle at 16 ms however long a conversion took.
-    next_cycle += std::chrono::milliseconds(kMainLoopCycleMs);
-    std::this_thread::sleep_until(next_cycle);
+  std::atomic<bool>& sleeping = layer_state.main_loop_sleeping;
+  for (;;) {
+    // Announced before looking for work: whatever changes after this either is seen by run() or
+    // finds the announcement and wakes the wait below (wake_main_loop).
+    sleeping.store(true, std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    const int64_t wake_at_ms = loop.run(steady_ms());
+    if (loop.finished()) return;
+    if (wake_at_ms == kUntilWoken) {
+      main_loop_wake().wait_ms(-1);
+      continue;
+    }
+    // A conversion put off to keep the cadence: the changes are known already, so sleep plainly.
+    sleeping.store(false, std::memory_order_relaxed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(wake_at_ms - steady_ms()));
   }
 }
 
 void timer_event_thread() {
   name_this_thread("timer-events");
   while (stop_requested.load(std::memory_order_acquire) == 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kTimerPollMs));
+    stop_requested.wait(0, std::memory_order_acquire);  // request_stop notifies the word
   }
-  exit_acknowledged.fetch_or(kTimerThreadEnded, std::memory_order_acq_rel);
+  acknowledge_exit(kTimerThreadEnded);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The three threads of the layer beside the window thread:
 // - the program thread runs the program's main routine;
-// - the timer-event thread polls every millisecond (it has no timers to serve) and, once the stop
-//   is requested, marks itself ended in exit_acknowledged;
-// - the main-loop thread runs a 16 ms cycle: it answers the close button and close_requested with
-//   the stop request, answers the screen-change request word, converts the screen into the next
-//   display buffer every second cycle when the screen changed, and asks for the end of the
-//   process (exit code 0) once the program thread has parked and the timer-event thread has ended.
+// - the timer-event thread has no timers to serve: it blocks until the stop is requested and then
+//   marks itself ended in exit_acknowledged;
+// - the main-loop thread answers the close button and close_requested with the stop request,
+//   answers the screen-change request word, converts the screen into the next display buffer when
+//   it changed (at most once per 32 ms), and asks for the end of the process (exit code 0) once
+//   the program thread has parked and the timer-event thread has ended. Between these it sleeps
+//   until something it answers changes (see wake_main_loop) or a deferred conversion falls due.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "platform/core/program_thread.h"
@@ -16,29 +16,31 @@
 
 namespace platform::window {
 
-// Set by the window thread when the user presses the window's close button.
-inline std::atomic<bool> close_button_pressed{false};
-
 // The display buffers the main-loop thread fills and the window shows.
 DisplayBufferRing& display_buffers();
 
-// One cycle of the main-loop thread, apart from its sleep; cycle counts from 0.
+inline constexpr int64_t kConversionIntervalMs = 32;
+// What MainLoopCycle::run returns when only a wake-up can give it more to do.
+inline constexpr int64_t kUntilWoken = -1;
+
+// One pass of the main-loop thread, apart from its sleep.
 class MainLoopCycle {
  public:
-  void run(uint64_t cycle);
+  // Answers whatever is pending at now_ms (milliseconds on a monotonic clock). Returns the time
+  // at which it wants to run again without being woken (a conversion put off to keep the 32 ms
+  // cadence), or kUntilWoken.
+  int64_t run(int64_t now_ms);
   bool finished() const { return finished_; }
 
  private:
-  void convert_if_changed();
+  int64_t convert_if_changed(int64_t now_ms);
 
   bool stop_sent_ = false;
   bool finished_ = false;
   bool converted_once_ = false;
   uint64_t converted_change_count_ = 0;
+  int64_t converted_at_ms_ = 0;
 };
-
-inline constexpr int64_t kMainLoopCycleMs = 16;
-inline constexpr int64_t kTimerPollMs = 1;
 
 // Marks the display side attached and starts the main-loop, timer-event and program threads.
 void start_layer_threads(MainRoutine routine);

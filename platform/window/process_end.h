@@ -1,14 +1,14 @@
-// How the process comes to its end: any thread may ask for it with an exit code; the window thread
-// is woken, sees the request, leaves the event loop and ends the process with that code.
-// Nothing ever calls exit on the program thread.
+// How the process comes to its end: any thread may ask for it with an exit code
+// (platform::request_process_end, which wakes the window thread); the window thread sees the
+// request, leaves the event loop and ends the process with that code. Nothing ever calls exit on
+// the program thread.
 #pragma once
 
 #include <optional>
 
 namespace platform::window {
 
-// The first request wins; later ones are ignored.
-void request_process_end(int exit_code);
+// The exit code asked for first, or nullopt while nobody asked.
 std::optional<int> requested_process_end();
 
 }  // namespace platform::window

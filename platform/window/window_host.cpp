@@ -5,14 +5,15 @@
 #include <thread>
 
 #include "platform/core/runtime_flags.h"
+#include "platform/core/wake_signal.h"
 #include "platform/window/dialog_slot.h"
-#include "platform/window/process_end.h"
 #include "platform/window/system_clock.h"
 
 namespace platform::window {
 namespace {
 
 constexpr int64_t kParkSliceMs = 16;
+constexpr int kIdleKeyWaitMs = 1;
 
 [[noreturn]] void sleep_for_good() {
   for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
@@ -32,16 +33,13 @@ bool WindowHost::ask_continue(const ErrorReport& report) {
   return dialog_slot().ask(DialogRequest{DialogButtons::kYesNo, report.caption, report.text});
 }
 
-void WindowHost::critical_error(const std::string& caption, const std::string& text) {
-  dialog_slot().ask(DialogRequest{DialogButtons::kOk, caption, text});
-  // The window thread ends the process; this thread only waits for it.
-  request_process_end(0);
-  sleep_for_good();
-}
-
 void WindowHost::park_program_thread() {
   while (stop_requested.load(std::memory_order_acquire) == 0) system_sleep_ms(kParkSliceMs);
   sleep_for_good();
+}
+
+void WindowHost::idle_key_wait() {
+  program_thread_wake().wait_ms(kIdleKeyWaitMs);
 }
 
 }  // namespace platform::window

@@ -1,6 +1,7 @@
 // The Host of the windowed program: the real monotonic clock and sleeps, message boxes served by
-// the window thread through the dialog slot, and a parked program thread that sleeps in 16 ms
-// slices until the stop is requested and then for good.
+// the window thread through the dialog slot, a tight key-polling loop that sleeps on the program
+// thread's wake-up call, and a parked program thread that sleeps in 16 ms slices until the stop is
+// requested and then for good.
 #pragma once
 
 #include "platform/core/host.h"
@@ -12,8 +13,8 @@ class WindowHost final : public Host {
   int64_t now_ms() override;
   void sleep_ms(int64_t milliseconds) override;
   bool ask_continue(const ErrorReport& report) override;
-  [[noreturn]] void critical_error(const std::string& caption, const std::string& text) override;
   [[noreturn]] void park_program_thread() override;
+  void idle_key_wait() override;
 };
 
 }  // namespace platform::window

@@ -9,6 +9,7 @@
 #undef min
 #undef max
 
+#include "platform/core/verbs.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
 
@@ -28,7 +29,7 @@ Bool convert_client_message(Display* display, XEvent* event, xEvent* wire) {
   if (keep && event->type == ClientMessage && event->xclient.message_type == wm_protocols &&
       static_cast<Atom>(event->xclient.data.l[0]) == wm_delete_window) {
     if (event->xclient.window == hooked_main_window) {
-      close_button_pressed.store(true, std::memory_order_release);
+      press_close_button();
     } else {
       closed_dialog = event->xclient.window;
     }

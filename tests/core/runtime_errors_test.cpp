@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/verbs.h"
 #include "support/test_host.h"
 
 namespace {
@@ -62,13 +63,20 @@ TEST_F(RuntimeErrors, PauseHoldsTheBoundaryInTenMillisecondSlices) {
   EXPECT_EQ(releasing.sleeps, (std::vector<int64_t>{10, 10, 10}));
 }
 
-TEST_F(RuntimeErrors, DivisionByZeroIsCritical) {
-  try {
-    platform::on_fpe_signal(8);
-    FAIL() << "the critical error must not return";
-  } catch (const testing_support::CriticalErrorShown& shown) {
-    EXPECT_EQ(shown.caption, "Critical Error");
-    EXPECT_EQ(shown.text, "Division by zero");
+TEST_F(RuntimeErrors, BoxesOfTheCriticalErrors) {
+  struct Case {
+    int32_t error_number;
+    const char* caption;
+    const char* text;
+  } const cases[] = {
+      {platform::kDivisionByZero, "Critical Error", "Division by zero"},
+      {platform::kCriticalOutOfMemoryFirstCopy, "Critical Error #16", "Out of memory"},
+      {platform::kCriticalOutOfMemorySecondCopy, "Critical Error #17", "Out of memory"},
+  };
+  for (const Case& c : cases) {
+    const platform::CriticalErrorBox box = platform::critical_error_box(c.error_number);
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.text, c.text);
   }
 }
 

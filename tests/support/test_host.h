@@ -16,9 +16,6 @@
 namespace testing_support {
 
 struct ProgramThreadParked {};
-struct CriticalErrorShown {
-  std::string caption, text;
-};
 
 class TestHost : public platform::Host {
  public:
@@ -33,9 +30,6 @@ class TestHost : public platform::Host {
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
-  }
-  [[noreturn]] void critical_error(const std::string& caption, const std::string& text) override {
-    throw CriticalErrorShown{caption, text};
   }
   [[noreturn]] void park_program_thread() override { throw ProgramThreadParked{}; }
 

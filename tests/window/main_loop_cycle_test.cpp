@@ -1,11 +1,12 @@
-// The main-loop thread's cycle: it answers the screen-change request before touching the screen,
-// converts only every second cycle and only when the screen changed, turns a close request into
-// the stop request, and asks for the end of the process only once the program thread has parked
-// and the timer-event thread has ended.
+// The main-loop thread's pass: it answers the screen-change request before touching the screen,
+// converts only when the screen changed and at most once per 32 ms (telling when a put-off
+// conversion falls due), turns a close request into the stop request, and asks for the end of the
+// process only once the program thread has parked and the timer-event thread has ended.
 #include <gtest/gtest.h>
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/process_end.h"
@@ -14,13 +15,12 @@
 namespace {
 
 using platform::window::display_buffers;
+using platform::window::kUntilWoken;
 using platform::window::MainLoopCycle;
 
 class MainLoopCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::screen_change_request = 0;
-    platform::window::close_button_pressed = false;
     while (display_buffers().take_newest_ready() != nullptr) {
     }
   }
@@ -28,36 +28,39 @@ class MainLoopCycleTest : public ::testing::Test {
   MainLoopCycle loop;
 };
 
-TEST_F(MainLoopCycleTest, ConvertsEverySecondCycleWhenTheScreenChanged) {
-  loop.run(0);
-  EXPECT_FALSE(display_buffers().has_newer_ready());
-  loop.run(1);
+TEST_F(MainLoopCycleTest, ConvertsAChangedScreenAtMostOncePer32Milliseconds) {
+  EXPECT_EQ(loop.run(1000), kUntilWoken);
   const platform::window::DisplayBuffer* frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->height, 400);  // the start-up text screen
-  loop.run(3);
-  EXPECT_FALSE(display_buffers().has_newer_ready());  // nothing changed
+  EXPECT_EQ(loop.run(1050), kUntilWoken) << "nothing changed: sleep until woken";
+  EXPECT_FALSE(display_buffers().has_newer_ready());
+
   platform::screen().set_pixel(5, 5, 14);
   platform::screen().mark_changed();
-  loop.run(4);
-  EXPECT_FALSE(display_buffers().has_newer_ready());
-  loop.run(5);
+  EXPECT_EQ(loop.run(1060), kUntilWoken) << "more than 32 ms since the last: at once";
   frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->pixels[5u * 640u + 5u], platform::window::opaque_word(platform::ega_color(62)));
+
+  platform::screen().mark_changed();
+  EXPECT_EQ(loop.run(1070), 1092) << "put off until 32 ms after the last";
+  EXPECT_FALSE(display_buffers().has_newer_ready());
+  EXPECT_EQ(loop.run(1092), kUntilWoken);
+  EXPECT_TRUE(display_buffers().has_newer_ready());
 }
 
 TEST_F(MainLoopCycleTest, AnswersTheScreenChangeRequestAndWaitsForItsEnd) {
   platform::screen().mark_changed();
   platform::screen_change_request = 1;
-  loop.run(1);
+  EXPECT_EQ(loop.run(0), kUntilWoken);
   EXPECT_EQ(platform::screen_change_request.load(), 2);
   EXPECT_FALSE(display_buffers().has_newer_ready());
-  loop.run(3);
+  loop.run(100);
   EXPECT_FALSE(display_buffers().has_newer_ready());  // the image is being replaced
   platform::screen().reset(platform::ScreenKind::kGraphics);
   platform::screen_change_request = 0;
-  loop.run(5);
+  loop.run(200);
   const platform::window::DisplayBuffer* frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->height, 350);
@@ -66,22 +69,22 @@ TEST_F(MainLoopCycleTest, AnswersTheScreenChangeRequestAndWaitsForItsEnd) {
 TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHaveParked) {
   loop.run(0);
   EXPECT_EQ(platform::stop_requested.load(), 0);
-  platform::close_requested = 1;
+  platform::request_close();
   loop.run(1);
   EXPECT_EQ(platform::stop_requested.load(), 1);
   EXPECT_EQ(platform::event_pending.load(), 1);
-  platform::exit_acknowledged |= platform::kProgramThreadParked;
+  platform::acknowledge_exit(platform::kProgramThreadParked);
   loop.run(2);
   EXPECT_FALSE(platform::window::requested_process_end().has_value());
   EXPECT_FALSE(loop.finished());
-  platform::exit_acknowledged |= platform::kTimerThreadEnded;
+  platform::acknowledge_exit(platform::kTimerThreadEnded);
   loop.run(3);
   EXPECT_EQ(platform::window::requested_process_end(), 0);
   EXPECT_TRUE(loop.finished());
 }
 
 TEST_F(MainLoopCycleTest, TheCloseButtonStopsTheProgramToo) {
-  platform::window::close_button_pressed = true;
+  platform::press_close_button();
   loop.run(0);
   EXPECT_EQ(platform::stop_requested.load(), 1);
   EXPECT_EQ(platform::event_pending.load(), 1);
