@@ -339,13 +339,15 @@ int run_window(int argc, char** argv) {
     return 1;
   }
   open_window(state);
+  // Listening and the keyboard first: keys pressed as soon as the window appears count.
+  state.key_listener.open(state.display, state.window);
+  if (!state.window_manager) state.focused = give_focus(state.display, state.window);
   init_message_boxes(
       MessageBoxOwner{state.glut_window, state.display, state.window, state.window_manager});
   start_glew(state);
   glGenTextures(1, &state.texture);
 
   install_close_hook(state.display, state.window);
-  state.key_listener.open(state.display, state.window);
   state.full_screen =
       std::make_unique<FullScreenSwitch>(state.display, state.window, state.window_manager);
   set_aspect_hints(state.display, state.window, state.screen_size);

@@ -17,7 +17,8 @@ import tempfile
 import time
 import unittest
 
-from Xlib import X, display as xdisplay, protocol
+from Xlib import X, XK, display as xdisplay, protocol
+from Xlib.ext import xtest
 
 SKIP_EXIT_CODE = 77
 SCREEN_SIZE = (1024, 768)
@@ -177,6 +178,14 @@ class Program:
 
     def key(self, *names):
         self.xdotool("key", "--delay", "30", *names)
+
+    def keys_1_ms_apart(self, *names):
+        """As close together as a person's fingers can press them."""
+        self.xdotool("key", "--delay", "1", *names)
+
+    def modifier_mask(self):
+        """The modifiers now in force, locked ones (Num Lock, Caps Lock) included."""
+        return self.x.screen().root.query_pointer().mask
 
     def enter_numbers(self, *numbers):
         for number in numbers:
@@ -359,6 +368,141 @@ class WindowSizeTest(WindowTest):
         self.program.wait_for_size(window, (640, 350))
         # No Alt+Enter reached the line editor.
         self.program.wait_for_image(window, expected, timeout=3)
+
+
+def is_background_block(picture, left, top, width, height):
+    """The picture's block is all the screen's dark blue background."""
+    pixels = picture[2]
+    for y in range(top, top + height):
+        row = pixels[(y * picture[0] + left) * 3:(y * picture[0] + left + width) * 3]
+        if row != b"\x00\x00\x55" * width:
+            return False
+    return True
+
+
+class PauseRaceTest(WindowTest):
+    """Keys 1 ms apart around Pause: each takes effect in the order pressed, and the newest
+    picture is on the window once the pause has ended."""
+
+    def test_a_digit_typed_just_before_pause_shows_once_the_pause_ends(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        typed = ""
+        for _ in range(4):
+            self.program.keys_1_ms_apart("2", "Pause")
+            time.sleep(0.3)
+            self.program.key("x")  # ends the pause and is used up by it
+            typed += "2"
+            self.program.wait_for_image(window, headless_image(typed), timeout=3)
+
+    def test_a_key_right_after_pause_ends_the_pause(self):
+        window = self.program.main_window()
+        self.program.enter_numbers("24", "2", "5")
+        time.sleep(1.5)  # into the animation, one step a second
+        for delay in ("1", "8", "1", "8", "1"):
+            with self.subTest(delay_ms=delay):
+                self.program.xdotool("key", "--delay", delay, "Pause", "x")
+                time.sleep(0.1)
+                before = self.program.capture(window)
+                time.sleep(2.2)  # two steps' worth of delay
+                self.assertTrue(self.program.capture(window) != before,
+                                "the animation stayed paused")
+
+    def test_a_full_screen_view_chosen_during_a_pause_shows_once_the_pause_ends(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.wait_for_image(window, headless_image(""))
+        for _ in range(3):
+            self.program.keys_1_ms_apart("Pause", "alt+Return")
+            self.program.wait_for_size(window, SCREEN_SIZE)
+            time.sleep(0.2)
+            self.program.key("x")
+            # Stretched over the whole screen: its bottom right corner is the background.
+            width, height = SCREEN_SIZE
+            deadline = time.monotonic() + 3
+            while not is_background_block(self.program.capture(window), width - 100,
+                                          height - 100, 100, 100):
+                self.assertLess(time.monotonic(), deadline, "the stretched picture never showed")
+                time.sleep(0.1)
+            self.program.keys_1_ms_apart(*["alt+Return"] * 4)
+            self.program.wait_for_size(window, (640, 350))
+        # Neither x nor any Alt+Enter reached the line editor.
+        self.program.wait_for_image(window, headless_image(""), timeout=3)
+
+
+class KeyFocusTest(unittest.TestCase):
+    def test_a_key_released_while_the_error_box_had_the_keyboard_is_no_longer_held(self):
+        # Z = 8 reports error 5 at once after y1; the last Enter is held while the box opens, so
+        # its release goes to the box. Alt+Enter afterwards is a fresh press, not a repeat.
+        for run in range(3):
+            with self.subTest(run=run):
+                program = Program()
+                try:
+                    window = program.main_window()
+                    program.enter_numbers("8", "2")
+                    program.type("5")
+                    program.xdotool("keydown", "Return")
+                    report = program.find_window("Unhandled Error #5")
+                    time.sleep(0.3)
+                    program.xdotool("keyup", "Return")
+                    program.wait_for_focus(report)
+                    program.key("y")
+                    program.wait_for_focus(window)
+                    program.key("alt+Return")
+                    program.wait_for_size(window, SCREEN_SIZE)
+                finally:
+                    program.stop()
+
+    def test_ctrl_break_right_after_the_window_appears_ends_the_program(self):
+        for run in range(5):
+            with self.subTest(run=run):
+                program = Program()
+                try:
+                    program.find_window(MAIN_TITLE)
+                    program.key("ctrl+Pause")
+                    self.assertEqual(program.wait_exit(5), 0)
+                finally:
+                    program.stop()
+
+
+class KeyboardStateTest(WindowTest):
+    def test_ctrl_letter_gives_the_letter_in_the_case_caps_lock_gives(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        # Not Enter, Backspace and Tab: the line editor refuses the letters.
+        self.program.key("2", "4", "ctrl+m", "ctrl+h", "ctrl+i")
+        self.program.wait_for_image(window, headless_image("24mhi"), timeout=3)
+        self.program.key("Caps_Lock")
+        self.addCleanup(self.program.key, "Caps_Lock")
+        self.program.key("ctrl+e")
+        self.program.wait_for_image(window, headless_image("24mhiE"), timeout=3)
+
+    def test_ctrl_num_lock_pauses_and_leaves_num_lock_as_it_was(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        x = self.program.x
+        control = x.keysym_to_keycode(XK.string_to_keysym("Control_L"))
+        num_lock = x.keysym_to_keycode(XK.string_to_keysym("Num_Lock"))
+
+        def press_and_release(*keycodes):
+            for keycode in keycodes:
+                xtest.fake_input(x, X.KeyPress, keycode)
+            for keycode in reversed(keycodes):
+                xtest.fake_input(x, X.KeyRelease, keycode)
+            x.sync()
+
+        typed = ""
+        for was_on in (False, True, False, True):
+            with self.subTest(num_lock_on=was_on):
+                if bool(self.program.modifier_mask() & X.Mod2Mask) != was_on:
+                    press_and_release(num_lock)  # Num Lock alone does nothing in the program
+                press_and_release(control, num_lock)
+                time.sleep(0.3)
+                self.assertEqual(bool(self.program.modifier_mask() & X.Mod2Mask), was_on)
+                self.program.key("7", "8")  # the 7 ends the pause, the 8 is typed
+                typed += "8"
+                self.program.wait_for_image(window, headless_image(typed), timeout=3)
+        press_and_release(num_lock)  # back to off for the next test
 
 
 class NoDisplayTest(unittest.TestCase):
