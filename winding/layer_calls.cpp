@@ -1,4 +1,4 @@
-// Conversions and presence flags for the layer's operations as the main routine calls them.
+// Rounding of the main routine's arguments to the typed forms of the layer's operations.
 #include "winding/layer_calls.h"
 
 #include "platform/core/runtime_errors.h"
@@ -6,52 +6,38 @@
 
 namespace winding {
 namespace {
+
 constexpr uint32_t kBackground = 8;
+
+std::optional<uint32_t> rounded_colour(std::optional<Extended> colour_index) {
+  if (!colour_index) return std::nullopt;
+  return round_to_colour(*colour_index);
+}
+
 }  // namespace
 
 void colour_with_background(uint32_t foreground) {
-  platform::set_color(foreground, kBackground, 0,
-                      platform::kColorForeground | platform::kColorBackground);
+  platform::set_color(platform::Colours{foreground, kBackground});
 }
 
 void colour(uint32_t foreground) {
-  platform::set_color(foreground, 0, 0, platform::kColorForeground);
+  platform::set_color(platform::Colours{foreground});
 }
 
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y) {
-  platform::draw_line(to_single(from_x), to_single(from_y), to_single(to_x), to_single(to_y), 0,
-                      platform::kPlainLine, 0, platform::kLineFirstPoint);
+void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y,
+          std::optional<Extended> colour_index, std::optional<uint16_t> style) {
+  platform::draw(platform::Segment{to_single(from_x), to_single(from_y), to_single(to_x),
+                                   to_single(to_y), rounded_colour(colour_index), style});
 }
 
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y, Extended colour_index) {
-  platform::draw_line(to_single(from_x), to_single(from_y), to_single(to_x), to_single(to_y),
-                      round_to_colour(colour_index), platform::kPlainLine, 0,
-                      platform::kLineFirstPoint | platform::kLineColour);
-}
-
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y, Extended colour_index,
-          uint16_t style) {
-  platform::draw_line(to_single(from_x), to_single(from_y), to_single(to_x), to_single(to_y),
-                      round_to_colour(colour_index), platform::kPlainLine, style,
-                      platform::kLineFirstPoint | platform::kLineColour | platform::kLineStyle);
-}
-
-void circle(Extended x, Extended y, double radius) {
-  platform::draw_circle(to_double(x), to_double(y), radius, 0, 0, 0, 0, 0);
-}
-
-void circle(Extended x, Extended y, double radius, Extended colour_index) {
-  platform::draw_circle(to_double(x), to_double(y), radius, round_to_colour(colour_index), 0, 0, 0,
-                        platform::kCircleColour);
+void circle(Extended x, Extended y, double radius, std::optional<Extended> colour_index) {
+  platform::draw(
+      platform::Circle{to_double(x), to_double(y), radius, rounded_colour(colour_index)});
 }
 
 void view(Extended from_x, Extended from_y, Extended to_x, Extended to_y) {
-  platform::set_view(round_to_int32(from_x), round_to_int32(from_y), round_to_int32(to_x),
-                     round_to_int32(to_y), 0, 0, platform::kViewCorners);
-}
-
-void clear_view() {
-  platform::clear_screen(0, 0, 0);
+  platform::set_view(platform::ViewCorners{round_to_int32(from_x), round_to_int32(from_y),
+                                           round_to_int32(to_x), round_to_int32(to_y)});
 }
 
 void locate(Extended row, Extended column) {

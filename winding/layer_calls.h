@@ -2,44 +2,41 @@
 // passes: extended values are rounded once to the width each argument takes (32-bit floats for
 // line end points, 64-bit floats for circles, rounded whole numbers for text positions, colours
 // and view-port corners). The layer itself carries the rules (colour AND 15, clipping, its
-// errors), so these wrappers only convert and fill in the presence flags.
+// errors), so these calls only round and pass the typed forms of drawing_forms.h.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/core/window_settings.h"
-#include "platform/draw/drawing.h"
+#include "platform/draw/drawing_forms.h"
 #include "platform/text/text_services.h"
 #include "winding/numeric_model.h"
 #include "winding/single.h"
 
 namespace winding {
 
-// Line styles, read from the most significant bit.
-inline constexpr uint16_t kDotted = 0x8888;
-inline constexpr uint16_t kDashed = 0xFF00;
-inline constexpr uint16_t kDashDotted = 0xFF99;
+using platform::kDashDotted;
+using platform::kDashed;
+using platform::kDotted;
 
 // Foreground and background (the background always 8: palette entry 0 turns dark blue).
 void colour_with_background(uint32_t foreground);
 // Foreground alone: the palette stays as it is.
 void colour(uint32_t foreground);
 
-// Lines with both end points: in the foreground colour, or with their own colour, or with their
-// own colour and a style.
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y);
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y, Extended colour_index);
-void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y, Extended colour_index,
-          uint16_t style);
+// A line between two points, in the foreground colour or its own colour, solid or with a style.
+void line(Extended from_x, Extended from_y, Extended to_x, Extended to_y,
+          std::optional<Extended> colour_index = std::nullopt,
+          std::optional<uint16_t> style = std::nullopt);
 
-// Full circles with the default aspect, in the foreground colour or in their own.
-void circle(Extended x, Extended y, double radius);
-void circle(Extended x, Extended y, double radius, Extended colour_index);
+// A full circle with the default aspect, in the foreground colour or its own.
+void circle(Extended x, Extended y, double radius,
+            std::optional<Extended> colour_index = std::nullopt);
 
-// The view port from its four corners; clearing it.
+// The view port from its four corners.
 void view(Extended from_x, Extended from_y, Extended to_x, Extended to_y);
-void clear_view();
 
 // The text cursor at a row and column.
 void locate(Extended row, Extended column);

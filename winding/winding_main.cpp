@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "platform/draw/drawing.h"
+#include "platform/draw/drawing_forms.h"
 #include "platform/input/input_services.h"
 #include "winding/layer_calls.h"
 #include "winding/program_state.h"
@@ -52,7 +52,7 @@ bool key_is(int32_t character) {
 
 void winding_main() {
   // ---- Title screen ----
-  STATEMENT(1, platform::set_screen(9, 0, 0, 0, platform::kScreenMode));
+  STATEMENT(1, platform::set_screen(platform::ScreenMode{9}));
   JUMP_TARGET(3);
   STATEMENT(5, platform::set_resize_mode(0, 2));
   STATEMENT(8, platform::set_window_title(kWindowTitle));
@@ -368,9 +368,9 @@ void winding_main() {
     }
   }
   STATEMENT(346, view(0, 30, x0 + dx * 0.75 - 1, 349));
-  STATEMENT(347, clear_view());
+  STATEMENT(347, platform::clear_screen());
   STATEMENT(348, view(x0 + (Zh + 0.75) * dx + 1, 30, 639, 349));
-  STATEMENT(349, clear_view());
+  STATEMENT(349, platform::clear_screen());
   STATEMENT(350, view(0, 0, 639, 349));
   STATEMENT(356, locate(2, 8));
   STATEMENT(357, print({kSpeedHintBlanks}));

@@ -16,7 +16,7 @@ TEST(ModeSet, MakesTheBlank640By350ScreenWithItsDefaults) {
   testing_support::LayerFixture layer;
   platform::Screen& s = platform::screen();
   s.text_cursor = {5, 7, true};
-  platform::set_screen(9, 0, 0, 0, platform::kScreenMode);
+  platform::set_screen(platform::ScreenMode{9});
   EXPECT_EQ(platform::pending_error.load(), 0);
   EXPECT_EQ(s.kind, platform::ScreenKind::kGraphics);
   EXPECT_EQ(s.width(), 640);
@@ -34,19 +34,19 @@ TEST(ModeSet, MakesTheBlank640By350ScreenWithItsDefaults) {
 
 TEST(ModeSet, OtherModesRaiseIllegalFunctionCallAndKeepTheTextScreen) {
   testing_support::LayerFixture layer;
-  platform::set_screen(12, 0, 0, 0, platform::kScreenMode);
+  platform::set_screen(platform::ScreenMode{12});
   EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
   EXPECT_EQ(platform::screen().kind, platform::ScreenKind::kText);
 }
 
 TEST_F(DrawTest, ForegroundAndBackgroundSetTheColourAndPaletteEntryZero) {
-  line(0, 0, 5, 0, 9);
-  colours(3, 8);
+  draw(Segment{0, 0, 5, 0, 9});
+  set_color(Colours{3, 8});
   EXPECT_EQ(platform::screen().foreground, 3u);
   EXPECT_EQ(platform::screen().palette_entry(0), 0x000055u);
   EXPECT_EQ(platform::screen().pixel(0, 0), 9);  // drawn pixels keep their index
   EXPECT_EQ(platform::screen().pixel(0, 1), 0);  // the background stays index 0
-  foreground_only(11);
+  set_color(Colours{11});
   EXPECT_EQ(platform::screen().foreground, 11u);
   EXPECT_EQ(platform::screen().palette_entry(0), 0x000055u);
 }
@@ -74,26 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadColour{"BackgroundSixtyFour", 15, 64, 0, kBoth},
                       BadColour{"NegativeForeground", 0xFFFFFFFFu, 8, 0, kBoth},
                       BadColour{"BorderGiven", 3, 8, 1, kBoth | platform::kColorBorder}),
-    [](const auto& case_info) { return case_info.param.name; });
+    CaseName{});
 
 TEST_F(DrawTest, ViewPortCornersMustLieOnTheScreen) {
   const platform::ViewPort before = platform::screen().view;
   for (auto corners : {std::array{0, 30, 640, 349}, std::array{0, 30, 639, 350},
                        std::array{-1, 30, 639, 349}, std::array{0, -1, 639, 349}}) {
     SCOPED_TRACE(testing::PrintToString(corners));
-    view(corners[0], corners[1], corners[2], corners[3]);
+    set_view(ViewCorners{corners[0], corners[1], corners[2], corners[3]});
     EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
     EXPECT_FALSE(platform::screen().view.is_set);
     EXPECT_EQ(platform::screen().view.right, before.right);
     clear_pending_error();
   }
-  view(0, 30, 639, 349);
+  set_view(ViewCorners{0, 30, 639, 349});
   EXPECT_EQ(platform::pending_error.load(), 0);
   EXPECT_TRUE(platform::screen().view.is_set);
 }
 
 TEST_F(DrawTest, ViewPortCornersInEitherOrderGiveTheSameRectangle) {
-  view(52, 349, 0, 30);
+  set_view(ViewCorners{52, 349, 0, 30});
   const platform::ViewPort v = platform::screen().view;
   EXPECT_EQ(v.left, 0);
   EXPECT_EQ(v.top, 30);
@@ -104,8 +104,8 @@ TEST_F(DrawTest, ViewPortCornersInEitherOrderGiveTheSameRectangle) {
 }
 
 TEST_F(DrawTest, ViewPortOfTheWholeScreenDrawsAsWithoutOne) {
-  view(0, 0, 639, 349);
-  line(-6, 0, 6, 4);
+  set_view(ViewCorners{0, 0, 639, 349});
+  draw(Segment{-6, 0, 6, 4});
   EXPECT_EQ(lit_pixels(), sorted({{0, 2}, {1, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {6, 4}}));
 }
 
@@ -119,8 +119,8 @@ void paint_screen() {
 TEST_F(DrawTest, ClearingAViewPortFillsExactlyItsRectangle) {
   paint_screen();
   platform::screen().text_cursor = {12, 40, true};
-  view(0, 30, 52, 349);
-  clear();
+  set_view(ViewCorners{0, 30, 52, 349});
+  clear_screen();
   const platform::Screen& s = platform::screen();
   for (int32_t y = 0; y < 350; ++y) {
     for (int32_t x = 0; x < 640; ++x) {
@@ -138,7 +138,7 @@ TEST_F(DrawTest, ClearingAViewPortFillsExactlyItsRectangle) {
 TEST_F(DrawTest, ClearingWithoutAViewPortFillsTheWholeScreen) {
   paint_screen();
   platform::screen().graphics_cursor = {1, 2};
-  clear();
+  clear_screen();
   EXPECT_EQ(lit_pixels(), Pixels{});
   EXPECT_EQ(platform::screen().graphics_cursor.x, 320.0f);
   EXPECT_EQ(platform::screen().graphics_cursor.y, 175.0f);

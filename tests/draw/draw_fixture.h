@@ -1,17 +1,22 @@
-// A fresh layer switched to the 640 x 350 mode, and helpers that read back which pixels are lit
-// and build expected pixel sets from coordinates, runs and small ASCII pictures.
+// A fresh layer switched to the 640 x 350 mode, helpers that read back which pixels are lit and
+// build expected pixel sets from coordinates, runs and small ASCII pictures, and the rows of the
+// tests' tables of cases.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "platform/core/runtime_errors.h"
 #include "platform/core/screen.h"
-#include "platform/draw/drawing.h"
+#include "platform/draw/drawing_forms.h"
 #include "support/test_host.h"
 
 namespace draw_testing {
@@ -72,42 +77,47 @@ inline Pixels picture(int32_t left, int32_t top, std::initializer_list<std::stri
   return sorted(lit);
 }
 
+// The typed drawing forms the tests draw with.
+using platform::Circle;
+using platform::clear_screen;
+using platform::Colours;
+using platform::draw;
+using platform::Segment;
+using platform::set_color;
+using platform::set_view;
+using platform::ViewCorners;
+
 class DrawTest : public ::testing::Test {
  protected:
-  DrawTest() { platform::set_screen(9, 0, 0, 0, platform::kScreenMode); }
+  DrawTest() { platform::set_screen(platform::ScreenMode{9}); }
   testing_support::LayerFixture layer;
 };
 
-// The argument forms the program uses.
-inline void line(float x1, float y1, float x2, float y2) {
-  platform::draw_line(x1, y1, x2, y2, 0, platform::kPlainLine, 0, platform::kLineFirstPoint);
-}
-inline void line(float x1, float y1, float x2, float y2, uint32_t colour) {
-  platform::draw_line(x1, y1, x2, y2, colour, platform::kPlainLine, 0,
-                      platform::kLineFirstPoint | platform::kLineColour);
-}
-inline void styled_line(float x1, float y1, float x2, float y2, uint16_t style) {
-  platform::draw_line(x1, y1, x2, y2, 0, platform::kPlainLine, style,
-                      platform::kLineFirstPoint | platform::kLineStyle);
-}
-inline void circle(double x, double y, double radius) {
-  platform::draw_circle(x, y, radius, 0, 0, 0, 0, 0);
-}
-inline void circle(double x, double y, double radius, uint32_t colour) {
-  platform::draw_circle(x, y, radius, colour, 0, 0, 0, platform::kCircleColour);
-}
-inline void view(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  platform::set_view(x1, y1, x2, y2, 0, 0, platform::kViewCorners);
-}
-inline void colours(uint32_t foreground, uint32_t background) {
-  platform::set_color(foreground, background, 0,
-                      platform::kColorForeground | platform::kColorBackground);
-}
-inline void foreground_only(uint32_t foreground) {
-  platform::set_color(foreground, 0, 0, platform::kColorForeground);
-}
-inline void clear() {
-  platform::clear_screen(0, 0, 0);
-}
+// Names the instances of a table of cases after each case's `name`.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
+// A row of a table of drawing calls.
+struct NamedCall {
+  std::string name;
+  std::function<void()> run;
+  friend void PrintTo(const NamedCall& c, std::ostream* out) { *out << c.name; }
+};
+
+// A row of a pixel table: one shape and exactly the pixels it lights.
+struct PixelCase {
+  std::string name;
+  std::variant<Segment, Circle> shape;
+  Pixels expected;
+  friend void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Tables of shapes, each drawn on a fresh screen; the test lives in shape_pixels_test.cpp and
+// each table instantiates it.
+class ShapePixels : public DrawTest, public ::testing::WithParamInterface<PixelCase> {};
 
 }  // namespace draw_testing

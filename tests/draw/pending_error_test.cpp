@@ -10,17 +10,11 @@
 namespace draw_testing {
 namespace {
 
-struct HeldOperation {
-  std::string name;
-  std::function<void()> run;
-  friend void PrintTo(const HeldOperation& c, std::ostream* out) { *out << c.name; }
-};
-
-class HeldByPendingError : public DrawTest, public ::testing::WithParamInterface<HeldOperation> {
+class HeldByPendingError : public DrawTest, public ::testing::WithParamInterface<NamedCall> {
  protected:
   HeldByPendingError() {
-    view(10, 10, 300, 200);
-    line(10, 10, 20, 20);  // something for clear_screen to erase
+    set_view(ViewCorners{10, 10, 300, 200});
+    draw(Segment{10, 10, 20, 20});  // something for clear_screen to erase
     platform::window_title.store(nullptr);
   }
 };
@@ -49,18 +43,38 @@ TEST_P(HeldByPendingError, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, HeldByPendingError,
-    ::testing::Values(
-        HeldOperation{"SetScreen", [] { platform::set_screen(9, 0, 0, 0, platform::kScreenMode); }},
-        HeldOperation{"SetColor", [] { colours(3, 8); }},
-        HeldOperation{"SetColorOutOfRange", [] { colours(16, 8); }},
-        HeldOperation{"DrawLine", [] { line(0, 0, 100, 100); }},
-        HeldOperation{"DrawStyledLine", [] { styled_line(0, 0, 100, 100, 0xFF00); }},
-        HeldOperation{"DrawCircle", [] { circle(100, 100, 5, 12); }},
-        HeldOperation{"SetView", [] { view(0, 0, 639, 349); }},
-        HeldOperation{"SetViewOutOfRange", [] { view(0, 0, 640, 349); }},
-        HeldOperation{"ClearScreen", [] { clear(); }},
-        HeldOperation{"SetWindowTitle", [] { platform::set_window_title("title"); }}),
-    [](const auto& case_info) { return case_info.param.name; });
+    ::testing::Values(NamedCall{"SetScreen", [] { platform::set_screen(platform::ScreenMode{9}); }},
+                      NamedCall{"SetColor",
+                                [] {
+                                  set_color(Colours{3, 8});
+                                }},
+                      NamedCall{"SetColorOutOfRange",
+                                [] {
+                                  set_color(Colours{16, 8});
+                                }},
+                      NamedCall{"DrawLine",
+                                [] {
+                                  draw(Segment{0, 0, 100, 100});
+                                }},
+                      NamedCall{"DrawStyledLine",
+                                [] {
+                                  draw(Segment{0, 0, 100, 100, {}, 0xFF00});
+                                }},
+                      NamedCall{"DrawCircle",
+                                [] {
+                                  draw(Circle{100, 100, 5, 12});
+                                }},
+                      NamedCall{"SetView",
+                                [] {
+                                  set_view(ViewCorners{0, 0, 639, 349});
+                                }},
+                      NamedCall{"SetViewOutOfRange",
+                                [] {
+                                  set_view(ViewCorners{0, 0, 640, 349});
+                                }},
+                      NamedCall{"ClearScreen", [] { clear_screen(); }},
+                      NamedCall{"SetWindowTitle", [] { platform::set_window_title("title"); }}),
+    CaseName{});
 
 TEST_F(DrawTest, ResizeModeIsSetEvenWhileAnErrorIsPending) {
   platform::resize_switch.store(1);

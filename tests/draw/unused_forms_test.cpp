@@ -10,13 +10,7 @@
 namespace draw_testing {
 namespace {
 
-struct RefusedForm {
-  std::string name;
-  std::function<void()> run;
-  friend void PrintTo(const RefusedForm& c, std::ostream* out) { *out << c.name; }
-};
-
-class Refused : public DrawTest, public ::testing::WithParamInterface<RefusedForm> {};
+class Refused : public DrawTest, public ::testing::WithParamInterface<NamedCall> {};
 
 TEST_P(Refused, RaisesIllegalFunctionCallAndDrawsNothing) {
   GetParam().run();
@@ -30,24 +24,24 @@ using namespace platform;
 INSTANTIATE_TEST_SUITE_P(
     Forms, Refused,
     ::testing::Values(
-        RefusedForm{
+        NamedCall{
             "RelativeFirstPoint",
             [] { draw_line(1, 1, 9, 9, 0, kPlainLine, 0, kLineFirstPoint | kLineFirstRelative); }},
-        RefusedForm{
+        NamedCall{
             "RelativeSecondPoint",
             [] { draw_line(1, 1, 9, 9, 0, kPlainLine, 0, kLineFirstPoint | kLineSecondRelative); }},
-        RefusedForm{"Box", [] { draw_line(1, 1, 9, 9, 0, 1, 0, kLineFirstPoint); }},
-        RefusedForm{"Arc", [] { draw_circle(100, 100, 5, 0, 0, 1, 0, kCircleStart | kCircleEnd); }},
-        RefusedForm{"Aspect", [] { draw_circle(100, 100, 5, 0, 0, 0, 1, kCircleAspect); }},
-        RefusedForm{"RelativeCentre",
-                    [] { draw_circle(1, 1, 5, 0, 0, 0, 0, kCircleRelativeCentre); }},
-        RefusedForm{"ViewFill", [] { set_view(0, 0, 9, 9, 4, 0, kViewCorners | kViewFill); }},
-        RefusedForm{"ClearMethod", [] { clear_screen(1, 0, kClearMethod); }},
-        RefusedForm{"OtherPage", [] { set_screen(9, 0, 1, 0, kScreenMode | kScreenActivePage); }}),
-    [](const auto& case_info) { return case_info.param.name; });
+        NamedCall{"Box", [] { draw_line(1, 1, 9, 9, 0, 1, 0, kLineFirstPoint); }},
+        NamedCall{"Arc", [] { draw_circle(100, 100, 5, 0, 0, 1, 0, kCircleStart | kCircleEnd); }},
+        NamedCall{"Aspect", [] { draw_circle(100, 100, 5, 0, 0, 0, 1, kCircleAspect); }},
+        NamedCall{"RelativeCentre",
+                  [] { draw_circle(1, 1, 5, 0, 0, 0, 0, kCircleRelativeCentre); }},
+        NamedCall{"ViewFill", [] { set_view(0, 0, 9, 9, 4, 0, kViewCorners | kViewFill); }},
+        NamedCall{"ClearMethod", [] { clear_screen(1, 0, kClearMethod); }},
+        NamedCall{"OtherPage", [] { set_screen(9, 0, 1, 0, kScreenMode | kScreenActivePage); }}),
+    CaseName{});
 
 TEST_F(DrawTest, LineWithoutFirstPointStartsAtTheGraphicsCursor) {
-  line(0, 0, 2, 0);
+  draw(Segment{0, 0, 2, 0});
   platform::draw_line(0, 0, 2, 2, 0, platform::kPlainLine, 0, 0);
   EXPECT_EQ(lit_pixels(), sorted({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}));
 }

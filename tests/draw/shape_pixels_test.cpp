@@ -1,0 +1,16 @@
+// A shape of a pixel table lights exactly its expected pixels and raises no error; the line and
+// circle tables instantiate this test with their cases.
+#include "draw_fixture.h"
+
+namespace draw_testing {
+namespace {
+
+TEST_P(ShapePixels, SetsExactlyThesePixels) {
+  const PixelCase& c = GetParam();
+  std::visit([](const auto& shape) { draw(shape); }, c.shape);
+  EXPECT_EQ(lit_pixels(), c.expected);
+  EXPECT_EQ(platform::pending_error.load(), 0);
+}
+
+}  // namespace
+}  // namespace draw_testing
