@@ -2,12 +2,13 @@
 """Figures of the windowed program in a private Xvfb with Mesa's software GL (no assertions).
 
 1. Latency from a key press to changed pixels: at the Z= prompt, a digit and Backspace in turn,
-   each pressed through XTEST; the time until the line editor's row shows a change.
-   Goal: within 50 ms.
+   each pressed through XTEST; the time until the line editor's row shows a change. Goal: median
+   within 25 ms, p95 within 45 ms. With --baseline, the same figure of an older build beside it,
+   measured in the same run.
 2. CPU time of the whole process per second while the animation waits between its steps (one step
    a second). Goal: below 2 % of one core.
 
-Usage: window_bench.py --schemes PATH [--presses N]
+Usage: window_bench.py --schemes PATH [--baseline PATH] [--presses N]
 """
 import argparse
 import os
@@ -53,6 +54,30 @@ def key_latencies(program, window, presses):
     return latencies
 
 
+def latency_summary(latencies):
+    latencies = sorted(latencies)
+    p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
+    return "median %.1f ms, p95 %.1f ms, max %.1f ms" % (statistics.median(latencies), p95,
+                                                         latencies[-1])
+
+
+def baseline_latencies(schemes, presses):
+    """The key latencies of another build, in a server of its own."""
+    saved = window_e2e.SCHEMES, window_e2e.SERVER
+    window_e2e.SCHEMES = schemes
+    window_e2e.SERVER = window_e2e.XServer()
+    program = window_e2e.Program()
+    try:
+        window = program.main_window()
+        program.wait_for_size(window, (640, 350))
+        time.sleep(0.5)
+        return key_latencies(program, window, presses)
+    finally:
+        program.stop()
+        window_e2e.SERVER.stop()
+        window_e2e.SCHEMES, window_e2e.SERVER = saved
+
+
 def cpu_seconds(stat_path):
     with open(stat_path) as stream:
         fields = stream.read().rsplit(")", 1)[1].split()
@@ -79,6 +104,7 @@ def thread_cpu_seconds(pid):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--schemes", required=True)
+    parser.add_argument("--baseline", help="an older build of schemes to measure beside it")
     parser.add_argument("--presses", type=int, default=40)
     options = parser.parse_args()
     window_e2e.SCHEMES = options.schemes
@@ -88,11 +114,12 @@ def main():
         window = program.main_window()
         program.wait_for_size(window, (640, 350))
         time.sleep(0.5)
-        latencies = sorted(key_latencies(program, window, options.presses))
-        p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
-        print("key press to changed pixels over %d presses: median %.1f ms, p95 %.1f ms, "
-              "max %.1f ms (goal: within 50 ms)" % (len(latencies), statistics.median(latencies),
-                                                  p95, latencies[-1]))
+        latencies = key_latencies(program, window, options.presses)
+        print("key press to changed pixels over %d presses: %s (goal: median within 25 ms, p95 "
+              "within 45 ms)" % (len(latencies), latency_summary(latencies)))
+        if options.baseline:
+            print("  baseline %s: %s" % (options.baseline, latency_summary(
+                baseline_latencies(options.baseline, options.presses))))
 
         program.enter_numbers("24", "2", "5")
         time.sleep(2)  # into the animation, which waits 1 s before each step
