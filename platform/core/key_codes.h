@@ -5,10 +5,6 @@
 
 namespace platform {
 
-inline constexpr uint8_t kBackspace = 8;
-inline constexpr uint8_t kTab = 9;
-inline constexpr uint8_t kLineFeed = 10;
-inline constexpr uint8_t kEnter = 13;
-inline constexpr uint8_t kEscape = 27;
+enum KeyCode : uint8_t { kBackspace = 8, kTab = 9, kLineFeed = 10, kEnter = 13, kEscape = 27 };
 
 }  // namespace platform

@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/runtime_errors.h"
 #include "platform/core/screen.h"
 #include "platform/draw/drawing_forms.h"
 #include "support/test_host.h"

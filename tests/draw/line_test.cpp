@@ -1,7 +1,6 @@
 // Lines pixel for pixel: rounding of end points and of the minor coordinate, both stepping
 // directions, line styles, and clipping that keeps the style phase of the unclipped line.
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "draw_fixture.h"

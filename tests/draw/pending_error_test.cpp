@@ -1,6 +1,5 @@
 // While an error of the statement is pending every drawing operation but set_resize_mode does
 // nothing at all; the window title and the resize mode reach the window settings.
-#include <functional>
 #include <string>
 
 #include "draw_fixture.h"

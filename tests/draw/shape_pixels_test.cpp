@@ -1,6 +1,9 @@
 // A shape of a pixel table lights exactly its expected pixels and raises no error; the line and
 // circle tables instantiate this test with their cases.
+#include <variant>
+
 #include "draw_fixture.h"
+#include "platform/core/runtime_errors.h"
 
 namespace draw_testing {
 namespace {

@@ -1,9 +1,6 @@
 // The argument forms the program never passes (relative points, boxes, arcs, other aspects,
 // view-port fills and borders, clearing methods, other pages) are refused with error 5 and change
 // nothing; a line without its first point starts at the graphics cursor.
-#include <functional>
-#include <string>
-
 #include "draw_fixture.h"
 #include "platform/core/runtime_errors.h"
 
