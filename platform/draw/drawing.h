@@ -1,7 +1,8 @@
 // The drawing operations of the 640 x 350 16-colour screen: mode set, colours, lines, circles,
-// view ports, clearing, window title and resize mode. Each takes its optional arguments with
-// presence flags, does nothing while an error of the current statement is pending, and raises its
-// own errors through post_runtime_error. Only the program thread calls them.
+// view ports and clearing. Each takes its optional arguments with presence flags, does nothing
+// while an error of the current statement is pending, and raises its own errors through
+// post_runtime_error. Only the program thread calls them. The forms the program uses are typed
+// values in drawing_forms.h; the window title and resize mode are set through window_settings.h.
 #pragma once
 
 #include <cstdint>
