@@ -5,10 +5,14 @@
    each pressed through XTEST; the time until the line editor's row shows a change. Goal: median
    within 25 ms, p95 within 45 ms. With --baseline, the same figure of an older build beside it,
    measured in the same run.
-2. CPU time of the whole process per second while the animation waits between its steps (one step
-   a second). Goal: below 2 % of one core.
+2. CPU time of the whole process per second, with each thread's share, while the program waits:
+   - the animation between its steps (one step a second); goal below 1.5 % of one core;
+   - the finished diagram, waiting for a key after the clean-up; goal below 2 %;
+   - the end prompt, waiting for its key; goal below 1.5 %.
+   With --baseline, the same waits of the older build are measured in the same run, one after
+   the other, and printed beside these.
 
-Usage: window_bench.py --schemes PATH [--baseline PATH] [--presses N]
+Usage: window_bench.py --schemes PATH [--baseline PATH] [--presses N] [--seconds S]
 """
 import argparse
 import os
@@ -101,13 +105,78 @@ def thread_cpu_seconds(pid):
     return result
 
 
+IDLE_GOALS = (("the animation waits 1 s per step", 1.5),
+              ("the finished diagram waits for a key", 2.0),
+              ("the end prompt waits for a key", 1.5))
+
+
+def cpu_share(pid, seconds):
+    """Percent of one core used by the process over the next seconds, and each thread's share."""
+    used_before = cpu_seconds("/proc/%d/stat" % pid)
+    threads_before = thread_cpu_seconds(pid)
+    time.sleep(seconds)
+    used = cpu_seconds("/proc/%d/stat" % pid) - used_before
+    threads_after = thread_cpu_seconds(pid)
+    shares = {name: 100 * (threads_after[name] - threads_before.get(name, 0.0)) / seconds
+              for name in threads_after}
+    return 100 * used / seconds, shares
+
+
+def idle_figures(schemes, seconds):
+    """CPU shares of one run through the three waits: the animation, the finished diagram, the
+    end prompt."""
+    saved = window_e2e.SCHEMES
+    window_e2e.SCHEMES = schemes
+    program = window_e2e.Program()
+    figures = []
+    try:
+        window = program.main_window()
+        program.wait_for_size(window, (640, 350))
+        program.enter_numbers("24", "2", "5")
+        time.sleep(2)  # into the animation, which waits 1 s before each step
+        figures.append(cpu_share(program.process.pid, seconds))
+        program.type(window_e2e.PLUS_RUN)
+        typed = "24\r2\r5\r" + window_e2e.PLUS_RUN
+        program.wait_for_image(window, window_e2e.headless_image(typed), timeout=120)
+        time.sleep(1)
+        figures.append(cpu_share(program.process.pid, seconds))
+        program.key("x")
+        program.wait_for_image(window, window_e2e.headless_image(typed, when_idle=["x"]))
+        time.sleep(1)
+        figures.append(cpu_share(program.process.pid, seconds))
+        program.key("y")
+        program.wait_exit(5)
+    finally:
+        program.stop()
+        window_e2e.SCHEMES = saved
+    return figures
+
+
+def print_idle_figures(figures, baseline):
+    for index, (what, goal) in enumerate(IDLE_GOALS):
+        share, threads = figures[index]
+        line = "CPU while %s: %.2f %% of one core" % (what, share)
+        if baseline:
+            line += " (baseline %.2f %%)" % baseline[index][0]
+        print(line + " (goal: below %.1f %%)" % goal)
+        for name in sorted(threads):
+            if threads[name] > 0 or (baseline and baseline[index][1].get(name, 0) > 0):
+                row = "  %-16s %.2f %%" % (name, threads[name])
+                if baseline:
+                    row += "  (baseline %.2f %%)" % baseline[index][1].get(name, 0.0)
+                print(row)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--schemes", required=True)
     parser.add_argument("--baseline", help="an older build of schemes to measure beside it")
     parser.add_argument("--presses", type=int, default=40)
+    parser.add_argument("--seconds", type=int, default=10, help="length of each CPU figure")
     options = parser.parse_args()
     window_e2e.SCHEMES = options.schemes
+    window_e2e.HEADLESS = os.path.join(os.path.dirname(os.path.abspath(options.schemes)),
+                                       "schemes-headless")
     window_e2e.SERVER = window_e2e.XServer()
     program = window_e2e.Program()
     try:
@@ -120,24 +189,13 @@ def main():
         if options.baseline:
             print("  baseline %s: %s" % (options.baseline, latency_summary(
                 baseline_latencies(options.baseline, options.presses))))
-
-        program.enter_numbers("24", "2", "5")
-        time.sleep(2)  # into the animation, which waits 1 s before each step
-        seconds = 10
-        pid = program.process.pid
-        used_before = cpu_seconds("/proc/%d/stat" % pid)
-        threads_before = thread_cpu_seconds(pid)
-        time.sleep(seconds)
-        used = cpu_seconds("/proc/%d/stat" % pid) - used_before
-        threads_after = thread_cpu_seconds(pid)
-        print("CPU while the animation waits: %.2f %% of one core (%.3f s over %d s; goal: "
-              "below 2 %%)" % (100 * used / seconds, used, seconds))
-        for name in sorted(threads_after):
-            share = threads_after[name] - threads_before.get(name, 0.0)
-            if share > 0:
-                print("  %-16s %.2f %%" % (name, 100 * share / seconds))
     finally:
         program.stop()
+    try:
+        figures = idle_figures(options.schemes, options.seconds)
+        baseline = idle_figures(options.baseline, options.seconds) if options.baseline else None
+        print_idle_figures(figures, baseline)
+    finally:
         window_e2e.SERVER.stop()
     return 0
 

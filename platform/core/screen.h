@@ -66,7 +66,9 @@ class Screen {
     return palette_[static_cast<size_t>(index)].load(std::memory_order_relaxed);
   }
   // Counts changes to the pixels or the palette; the display side rebuilds a buffer when it moved.
-  uint64_t change_count() const { return change_count_.load(std::memory_order_acquire); }
+  // Sequentially consistent, as is mark_changed, so the main loop's announcement of its sleep
+  // and a change made meanwhile cannot miss each other.
+  uint64_t change_count() const { return change_count_.load(std::memory_order_seq_cst); }
 
   // Program thread only. set_pixel stores index AND 15; every operation that changed pixels or the
   // palette calls mark_changed once when it is done.
@@ -78,7 +80,7 @@ class Screen {
     palette_[static_cast<size_t>(index)].store(rgb, std::memory_order_relaxed);
   }
   // A sleeping main-loop thread is woken by the first change after it announced its sleep; the
-  // changes after that cost no system call.
+  // changes after that cost no system call (see wake_main_loop).
   void mark_changed() {
     change_count_.fetch_add(1, std::memory_order_seq_cst);
     if (layer_state.main_loop_sleeping.load(std::memory_order_seq_cst)) wake_main_loop();

@@ -59,11 +59,10 @@ int32_t requested_process_end_code() {
 }
 
 void wake_main_loop() {
-  // Pairs with the fence of the main-loop thread between announcing its sleep and looking for
-  // work: either it sees what the caller changed, or the caller sees that it sleeps.
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  if (layer_state.main_loop_sleeping.load(std::memory_order_relaxed) &&
-      layer_state.main_loop_sleeping.exchange(false, std::memory_order_acq_rel)) {
+  // Both sides change the word with a read-modify-write (the main-loop thread sets it before it
+  // looks for work): whichever comes second sees the other's, so either the main-loop thread sees
+  // what the caller changed, or the caller finds it announced and wakes it.
+  if (layer_state.main_loop_sleeping.exchange(false, std::memory_order_acq_rel)) {
     main_loop_wake().notify();
   }
 }

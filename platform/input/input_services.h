@@ -13,9 +13,10 @@ namespace platform {
 // The line editor for one 32-bit float destination, ending with a new line.
 void input_values(float& destination);
 
-// Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key. From the
-// second empty poll of a tight polling loop on (no other line ran since the last empty poll), an
-// empty poll first waits briefly for a key, a pause, a close or a stop (Host::idle_key_wait).
+// Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key. Each poll
+// yields the processor once, except in a tight polling loop (no other line ran since the last
+// empty poll): there a poll that finds no key waits briefly for a key, a pause, a close or a stop
+// instead (Host::idle_key_wait) and takes a key that came meanwhile.
 Text inkey_string();
 // The same poll without that wait, for loops that sleep between their polls.
 Text take_key_text();

@@ -9,10 +9,12 @@
 namespace platform {
 namespace {
 
-Text as_text(KeyPair pair) {
-  if (pair.character != 0 || pair.scan_code == 0) return Text(1, static_cast<char>(pair.character));
+Text as_text(const std::optional<KeyPair>& pair) {
+  if (!pair) return Text();
+  if (pair->character != 0 || pair->scan_code == 0)
+    return Text(1, static_cast<char>(pair->character));
   // An extended key: 0 followed by its scan code.
-  return Text{'\0', static_cast<char>(pair.scan_code)};
+  return Text{'\0', static_cast<char>(pair->scan_code)};
 }
 
 }  // namespace
@@ -21,21 +23,23 @@ Text take_key_text() {
   if (error_pending()) return Text();
   host().before_key_poll();
   host().sleep_ms(0);  // each poll yields the processor once
-  const std::optional<KeyPair> pair = key_queue().pop();
-  return pair ? as_text(*pair) : Text();
+  return as_text(key_queue().pop());
 }
 
 Text inkey_string() {
-  Text key = take_key_text();
-  if (!key.empty() || error_pending()) return key;
-  // A loop that does nothing but poll would keep a processor busy: from its second empty poll on,
-  // the poll waits briefly for a key (or a pause, close or stop) and takes one that came.
+  if (error_pending()) return Text();
+  // A loop that does nothing but poll (no other line ran since its last empty poll) would keep a
+  // processor busy: its polls wait briefly for a key (or a pause, close or stop) in place of the
+  // yield, and take a key that came meanwhile.
   const bool tight_loop = layer_state.line_changes_at_empty_poll == layer_state.line_changes;
+  host().before_key_poll();
+  if (!tight_loop) host().sleep_ms(0);
+  std::optional<KeyPair> pair = key_queue().pop();
+  if (pair) return as_text(pair);
   layer_state.line_changes_at_empty_poll = layer_state.line_changes;
-  if (!tight_loop) return key;
+  if (!tight_loop) return Text();
   host().idle_key_wait();
-  const std::optional<KeyPair> pair = key_queue().pop();
-  return pair ? as_text(*pair) : Text();
+  return as_text(key_queue().pop());
 }
 
 int32_t string_equal(const Text& a, const Text& b) {

@@ -80,8 +80,7 @@ void main_loop_thread() {
   for (;;) {
     // Announced before looking for work: whatever changes after this either is seen by run() or
     // finds the announcement and wakes the wait below (wake_main_loop).
-    sleeping.store(true, std::memory_order_seq_cst);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    sleeping.exchange(true, std::memory_order_seq_cst);
     const int64_t wake_at_ms = loop.run(steady_ms());
     if (loop.finished()) return;
     if (wake_at_ms == kUntilWoken) {

@@ -43,19 +43,18 @@ TEST_F(RuntimeErrors, NoRequestsTheCloseAndParks) {
 
 TEST_F(RuntimeErrors, StopRequestParksAtTheBoundaryBeforeAnyReport) {
   platform::post_runtime_error(platform::kOverflow);
-  platform::stop_requested.store(1);
+  platform::request_stop();
   EXPECT_THROW(platform::process_events(10), ProgramThreadParked);
   EXPECT_TRUE(host.reports.empty());
 }
 
 TEST_F(RuntimeErrors, PauseHoldsTheBoundaryInTenMillisecondSlices) {
-  platform::pause_requested.store(1);
-  platform::event_pending.store(1);
-  // The test host's sleep clears the pause after three slices, as a key press would.
+  platform::request_pause();
+  // A key pressed during the third slice ends the pause.
   struct ReleasingHost : testing_support::TestHost {
     void sleep_ms(int64_t ms) override {
       TestHost::sleep_ms(ms);
-      if (sleeps.size() == 3) platform::pause_requested.store(0);
+      if (sleeps.size() == 3) platform::press_key({'k', 0});
     }
   } releasing;
   platform::install_host(&releasing);

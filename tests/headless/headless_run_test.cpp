@@ -3,13 +3,16 @@
 #include "platform/headless/headless_run.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 
 #include "platform/core/host.h"
 #include "platform/core/runtime_errors.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/headless/image_dump.h"
 #include "platform/input/input_services.h"
 #include "platform/text/text_services.h"
@@ -79,6 +82,20 @@ void critical_error() {
   platform::post_runtime_error(platform::kDivisionByZero);
 }
 
+// The arithmetic-fault signal, delivered to the program thread itself as a fault would be.
+void arithmetic_fault() {
+  pthread_kill(pthread_self(), SIGFPE);
+}
+
+// A tight polling loop at a line of its own: idle wherever it stands.
+void key_wait_elsewhere_then_end() {
+  current_line = 123;
+  while (platform::inkey_string().empty()) {
+  }
+  current_line = 361;
+  platform::end_statement();
+}
+
 struct RunOutcome {
   headless::RunEnd end;
   std::string events;  // every event line, the last one included
@@ -117,12 +134,29 @@ TEST(HeadlessRun, EventsOfScriptedRuns) {
       {"key wait, two keys", key_wait_then_end, {"", {"x", "y"}, {}}, "exit 0"},
       {"keys typed ahead do not answer the prompt", key_wait_then_end, {"xy", {}, {}}, "idle 361"},
       {"timed wait", timed_wait_then_end, {"", {"x"}, {}}, "exit 0"},
+      {"key wait at another line", key_wait_elsewhere_then_end, {}, "idle 123"},
+      {"key wait at another line, one key",
+       key_wait_elsewhere_then_end,
+       {"", {"x"}, {}},
+       "idle 361"},
       {"critical error", critical_error, {}, "exit 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(run(c.routine, c.script).events, c.events);
   }
+}
+
+// The signal handler parks the faulting thread and leaves the box and the end to the runner's
+// thread; the parked thread is left behind, as the process would end.
+TEST(HeadlessRun, ArithmeticFaultParksTheProgramThreadAndEndsTheRun) {
+  std::ostringstream events;
+  headless::HeadlessHost host({}, events);
+  const headless::RunEnd end = headless::run_headless(arithmetic_fault, host);
+  EXPECT_EQ(headless::event_line(end), "exit 0");
+  EXPECT_TRUE(host.program_thread_blocked());
+  EXPECT_EQ(platform::raised_critical_error(), platform::kDivisionByZero);
+  EXPECT_EQ(events.str(), "") << "no report: the critical box is not a runtime-error report";
 }
 
 TEST(HeadlessRun, TheProgramGetsTheValueTyped) {

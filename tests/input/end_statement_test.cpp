@@ -8,6 +8,7 @@
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/verbs.h"
 #include "platform/input/input_services.h"
 #include "support/test_host.h"
 
@@ -27,7 +28,7 @@ struct FreshKeyHost : testing_support::TestHost {
   void sleep_ms(int64_t milliseconds) override {
     TestHost::sleep_ms(milliseconds);
     if (milliseconds != 100 || ++waits != act_on_wait) return;
-    if (stop) platform::stop_requested = 1;
+    if (stop) platform::request_stop();
     platform::key_queue().push(fresh_key);
   }
   int waits = 0;

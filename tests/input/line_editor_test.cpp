@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/runtime_errors.h"
+#include "platform/core/verbs.h"
 #include "platform/input/input_services.h"
 #include "platform/text/text_services.h"
 #include "scripted_keys.h"
@@ -212,7 +213,7 @@ TEST_F(InputTest, InputCursorIsTheCellXorTheForeground) {
   std::vector<uint8_t> while_waiting;
   keys.when_idle = [&] {
     while_waiting = screen_pixels();
-    platform::stop_requested = 1;
+    platform::request_stop();
   };
   float destination = 0.0f;
   platform::input_values(destination);
@@ -230,7 +231,7 @@ TEST_F(InputTest, InputCursorIsTheCellXorTheForeground) {
 
 TEST_F(InputTest, StopRequestEndsTheEditorWithinOnePoll) {
   keys.type("12");
-  keys.when_idle = [] { platform::stop_requested = 1; };
+  keys.when_idle = [] { platform::request_stop(); };
   float destination = 0.0f;
   const platform::EditorResult result =
       platform::edit_line(destination, platform::check_float_entry);

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "platform/core/runtime_errors.h"
+#include "platform/core/verbs.h"
 #include "platform/input/input_services.h"
 #include "support/test_host.h"
 
@@ -48,7 +49,7 @@ TEST_F(TimedWait, SleepsInSlicesAndEndsBelowTen) {
 // The longest wait lasts almost 25 days of 9 ms slices; a stop after its first slice shows that it
 // was admitted.
 TEST_F(TimedWait, LongestWaitIsAdmitted) {
-  platform::stop_requested = 1;
+  platform::request_stop();
   EXPECT_THROW(platform::delay_seconds(2147483.647), ProgramThreadParked);
   EXPECT_EQ(platform::pending_error, 0);
   EXPECT_EQ(sleeps(), std::vector<int64_t>{9});
@@ -77,11 +78,8 @@ TEST_F(TimedWait, PauseBetweenSlicesCountsTowardsTheWait) {
   struct PausingHost : testing_support::TestHost {
     void sleep_ms(int64_t milliseconds) override {
       TestHost::sleep_ms(milliseconds);
-      if (sleeps.size() == 3) {
-        platform::pause_requested = 1;
-        platform::event_pending = 1;
-      }
-      if (sleeps.size() == 8) platform::pause_requested = 0;  // five pause sleeps of 10 ms
+      if (sleeps.size() == 3) platform::request_pause();
+      if (sleeps.size() == 8) platform::press_key({'k', 0});  // five pause sleeps of 10 ms
     }
   } host;
   platform::install_host(&host);
@@ -92,8 +90,7 @@ TEST_F(TimedWait, PauseBetweenSlicesCountsTowardsTheWait) {
 }
 
 TEST_F(TimedWait, StopRequestEndsTheProgramThreadAfterTheSlice) {
-  platform::stop_requested = 1;
-  platform::event_pending = 1;
+  platform::request_stop();
   EXPECT_THROW(platform::delay_seconds(1.0), ProgramThreadParked);
   EXPECT_EQ(sleeps(), std::vector<int64_t>{9});
 }

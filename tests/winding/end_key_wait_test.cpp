@@ -1,0 +1,145 @@
+// The wait for a key after the final clean-up, run for real on a thread of its own with keys,
+// pauses and stops sent from the test's thread: between its polls the wait sleeps on the program
+// thread's wake-up call, yet the first key still ends it, a pause holds it until the next key
+// (which the pause uses up), and a stop ends the run there without the end prompt.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/core/key_queue.h"
+#include "platform/core/runtime_flags.h"
+#include "platform/core/verbs.h"
+#include "platform/core/wake_signal.h"
+#include "routine_fixture.h"
+#include "winding/program_state.h"
+#include "winding/winding_main.h"
+
+namespace {
+
+constexpr int kKeyWaitLine = 360;
+constexpr int kRepeats = 5;
+
+// The scripted host of the routine tests, but no key is pressed for the wait at line 360: the
+// test sends it. The tight loop sleeps as the window's host does, and a pause holds in real time.
+class WaitingHost : public winding_testing::ScriptedHost {
+ public:
+  void before_key_poll() override {
+    if (platform::current_line == kKeyWaitLine) first_end_key_pressed = true;
+    ScriptedHost::before_key_poll();
+  }
+  void idle_key_wait() override {
+    idle_waits.fetch_add(1);
+    platform::program_thread_wake().wait_ms(1);
+  }
+  void sleep_ms(int64_t milliseconds) override {
+    if (platform::current_line == kKeyWaitLine && milliseconds > 0) {
+      pause_slices.fetch_add(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ScriptedHost::sleep_ms(milliseconds);
+  }
+  void waiting_for_key() override {
+    if (platform::current_line == 361) reached_end_prompt = true;
+    ScriptedHost::waiting_for_key();
+  }
+
+  std::atomic<int> idle_waits{0};
+  std::atomic<int> pause_slices{0};
+  std::atomic<bool> reached_end_prompt{false};
+};
+
+class EndKeyWait : public ::testing::Test {
+ protected:
+  // Runs the routine (Z = 24, p' = 4, y1 = 5) on its own thread until it waits at line 360.
+  void start() {
+    host = std::make_unique<WaitingHost>();
+    host->typed = "24\r4\r5\r";
+    host->record_sleeps = false;
+    platform::install_host(host.get());
+    platform::reset_runtime_flags();
+    platform::key_queue().reset();
+    platform::screen().reset(platform::ScreenKind::kText);
+    winding::reset_program_state();
+    program = std::thread([] {
+      try {
+        winding::winding_main();
+      } catch (const testing_support::ProgramThreadParked&) {
+      }
+    });
+    wait_until([this] { return host->idle_waits.load() >= 2; });
+  }
+
+  void finish() {
+    program.join();
+    platform::install_host(nullptr);
+  }
+
+  // Fails instead of hanging when the program never gets there.
+  static void wait_until(const std::function<bool()>& condition) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the program never got there";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  static void press(char character) { platform::press_key({static_cast<uint8_t>(character), 0}); }
+
+  std::unique_ptr<WaitingHost> host;
+  std::thread program;
+};
+
+TEST_F(EndKeyWait, TheFirstKeyEndsTheWait) {
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    start();
+    EXPECT_FALSE(host->reached_end_prompt);
+    press('k');
+    finish();
+    EXPECT_TRUE(host->reached_end_prompt);
+    EXPECT_EQ(platform::close_requested.load(), 1) << "the end prompt was answered";
+  }
+}
+
+TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
+  start();
+  platform::request_pause();
+  wait_until([this] { return host->pause_slices.load() > 0; });
+  press('a');
+  const int waits_before = host->idle_waits.load();
+  wait_until([&] { return host->idle_waits.load() > waits_before + 1; });
+  EXPECT_FALSE(host->reached_end_prompt) << "the key that ended the pause is used up";
+  EXPECT_TRUE(platform::key_queue().empty());
+  press('b');
+  finish();
+  EXPECT_TRUE(host->reached_end_prompt);
+}
+
+TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    start();
+    platform::request_pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    press('a');
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    press('b');
+    finish();
+    EXPECT_TRUE(host->reached_end_prompt);
+    EXPECT_EQ(platform::pause_requested.load(), 0);
+  }
+}
+
+TEST_F(EndKeyWait, AStopEndsTheRunAtTheWait) {
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    start();
+    platform::request_stop();
+    finish();
+    EXPECT_FALSE(host->reached_end_prompt);
+    EXPECT_EQ(platform::close_requested.load(), 0) << "a stop ends the run without the prompt";
+    EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+  }
+}
+
+}  // namespace
