@@ -58,6 +58,14 @@ def key_latencies(program, window, presses):
     return latencies
 
 
+def prompt_latencies(program, presses):
+    """Key latencies at the Z= prompt, once the window stands at its first size."""
+    window = program.main_window()
+    program.wait_for_size(window, (640, 350))
+    time.sleep(0.5)
+    return window, key_latencies(program, window, presses)
+
+
 def latency_summary(latencies):
     latencies = sorted(latencies)
     p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
@@ -72,10 +80,7 @@ def baseline_latencies(schemes, presses):
     window_e2e.SERVER = window_e2e.XServer()
     program = window_e2e.Program()
     try:
-        window = program.main_window()
-        program.wait_for_size(window, (640, 350))
-        time.sleep(0.5)
-        return key_latencies(program, window, presses)
+        return prompt_latencies(program, presses)[1]
     finally:
         program.stop()
         window_e2e.SERVER.stop()
@@ -180,10 +185,7 @@ def main():
     window_e2e.SERVER = window_e2e.XServer()
     program = window_e2e.Program()
     try:
-        window = program.main_window()
-        program.wait_for_size(window, (640, 350))
-        time.sleep(0.5)
-        latencies = key_latencies(program, window, options.presses)
+        window, latencies = prompt_latencies(program, options.presses)
         print("key press to changed pixels over %d presses: %s (goal: median within 25 ms, p95 "
               "within 45 ms)" % (len(latencies), latency_summary(latencies)))
         if options.baseline:
