@@ -9,39 +9,55 @@
 namespace draw_testing {
 namespace {
 
+// The pictures stand one row per line.
+// clang-format off
 std::vector<PixelCase> circle_cases() {
   return {
       {"RadiusOne", Circle{100, 100, 1},
-       picture(99, 99,
-               {".#.",  //
-                "#.#", ".#."})},
+       picture(99, 99, {".#.",
+                        "#.#",
+                        ".#."})},
       {"RadiusThree", Circle{100, 100, 3},
-       picture(97, 98,
-               {"..###..",  //
-                ".#...#.", "#.....#", ".#...#.", "..###.."})},
+       picture(97, 98, {"..###..",
+                        ".#...#.",
+                        "#.....#",
+                        ".#...#.",
+                        "..###.."})},
       {"RadiusFive", Circle{100, 100, 5},
-       picture(95, 96,
-               {"....###....",  //
-                "..##...##..", ".#.......#.", "#.........#", "#.........#", "#.........#",
-                ".#.......#.", "..##...##..", "....###...."})},
+       picture(95, 96, {"....###....",
+                        "..##...##..",
+                        ".#.......#.",
+                        "#.........#",
+                        "#.........#",
+                        "#.........#",
+                        ".#.......#.",
+                        "..##...##..",
+                        "....###...."})},
       // Centres round half away from zero: 2.5 -> 3.
       {"CentreHalfRoundsUp", Circle{2.5, 100, 1},
-       picture(2, 99,
-               {".#.",  //
-                "#.#", ".#."})},
+       picture(2, 99, {".#.",
+                       "#.#",
+                       ".#."})},
       // -2.5 -> -3: only the right-hand side of the radius 5 shape, x >= 0, is on the screen.
       {"CentreHalfRoundsDownAndClips", Circle{-2.5, 100, 5},
-       picture(0, 97,
-               {"#..",  //
-                ".#.", "..#", "..#", "..#", ".#.", "#.."})},
+       picture(0, 97, {"#..",
+                       ".#.",
+                       "..#",
+                       "..#",
+                       "..#",
+                       ".#.",
+                       "#.."})},
       {"SkippedWhollyLeft", Circle{-10, 340, 5}, {}},
       // Drawn: 0 > -4 + 5 + 0.5 is false. Its pixels with x < 0 are left out.
       {"PartlyLeftIsClipped", Circle{-4, 340, 5},
-       picture(0, 338,
-               {"#.",  //
-                ".#", ".#", ".#", "#."})},
+       picture(0, 338, {"#.",
+                        ".#",
+                        ".#",
+                        ".#",
+                        "#."})},
   };
 }
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Circles, ShapePixels, ::testing::ValuesIn(circle_cases()), CaseName{});
 
@@ -50,7 +66,8 @@ TEST_F(DrawTest, CircleInAViewPortIsOffsetAndClippedPixelByPixel) {
   draw(Circle{0, 0, 3});  // centre (50, 50) on the screen
   EXPECT_EQ(lit_pixels(), picture(50, 50,
                                   {"...#",  //
-                                   "..#.", "##.."}));
+                                   "..#.",  //
+                                   "##.."}));
   EXPECT_EQ(platform::screen().graphics_cursor.x, 0.0f);  // the centre as passed
 }
 
