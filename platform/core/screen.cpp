@@ -2,9 +2,44 @@
 // editor, the per-thread drawing target and the screen-change handshake.
 #include "platform/core/screen.h"
 
+#include <cstring>
+
 #include "platform/core/host.h"
 
 namespace platform {
+namespace {
+
+// Copies `count` pixel bytes, which may overlap. When another thread may read either side, every
+// byte goes through std::atomic_ref, in the direction that reads each source byte before it is
+// overwritten; otherwise in one memmove. `from` is not const only because std::atomic_ref needs a
+// mutable object.
+void copy_pixels(uint8_t* to, uint8_t* from, size_t count, bool read_elsewhere) {
+  if (!read_elsewhere) {
+    std::memmove(to, from, count);
+    return;
+  }
+  const auto copy_one = [&](size_t i) {
+    const uint8_t value = std::atomic_ref<uint8_t>(from[i]).load(std::memory_order_relaxed);
+    std::atomic_ref<uint8_t>(to[i]).store(value, std::memory_order_relaxed);
+  };
+  if (to < from) {
+    for (size_t i = 0; i < count; ++i) copy_one(i);
+  } else {
+    for (size_t i = count; i > 0; --i) copy_one(i - 1);
+  }
+}
+
+void fill_pixels(uint8_t* to, uint8_t value, size_t count, bool read_elsewhere) {
+  if (!read_elsewhere) {
+    std::memset(to, value, count);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    std::atomic_ref<uint8_t>(to[i]).store(value, std::memory_order_relaxed);
+  }
+}
+
+}  // namespace
 
 const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes = {
     0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
@@ -20,8 +55,8 @@ uint32_t ega_color(uint32_t ega_index) {
   return (red << 16) | (green << 8) | blue;
 }
 
-Screen::Screen() {
-  reset(ScreenKind::kText);
+Screen::Screen(ScreenKind start_kind, PixelReaders readers) : readers_(readers) {
+  reset(start_kind);
 }
 
 void Screen::reset(ScreenKind new_kind) {
@@ -30,9 +65,10 @@ void Screen::reset(ScreenKind new_kind) {
   const int32_t new_height = new_kind == ScreenKind::kGraphics ? kGraphicsHeight : 400;
   const size_t count = static_cast<size_t>(new_width) * static_cast<size_t>(new_height);
   if (width() != new_width || height() != new_height || !pixels_) {
-    pixels_ = std::make_unique<std::atomic<uint8_t>[]>(count);
+    pixels_ = std::make_unique_for_overwrite<uint8_t[]>(count);
   }
-  for (size_t i = 0; i < count; ++i) pixels_[i].store(0, std::memory_order_relaxed);
+  // No other thread reads the pixels meanwhile (see replace_screen).
+  std::memset(pixels_.get(), 0, count);
   width_.store(new_width, std::memory_order_relaxed);
   height_.store(new_height, std::memory_order_relaxed);
   for (int32_t i = 0; i < kPaletteSize; ++i) {
@@ -46,11 +82,19 @@ void Screen::reset(ScreenKind new_kind) {
   mark_changed();
 }
 
+void Screen::copy_rows(int32_t to, int32_t from, int32_t count) {
+  copy_pixels(&pixels_[offset(0, to)], &pixels_[offset(0, from)], offset(0, count),
+              read_elsewhere());
+}
+
+void Screen::fill_rows(int32_t top, int32_t count, uint32_t index) {
+  fill_pixels(&pixels_[offset(0, top)], static_cast<uint8_t>(index & 15u), offset(0, count),
+              read_elsewhere());
+}
+
 void Screen::copy_from(const Screen& other) {
-  const size_t count = static_cast<size_t>(width()) * static_cast<size_t>(height());
-  for (size_t i = 0; i < count; ++i) {
-    pixels_[i].store(other.pixels_[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
-  }
+  copy_pixels(pixels_.get(), other.pixels_.get(), pixel_count(),
+              read_elsewhere() || other.read_elsewhere());
   kind = other.kind;
   foreground = other.foreground;
   view = other.view;
@@ -62,7 +106,7 @@ void Screen::copy_from(const Screen& other) {
 namespace {
 
 Screen& process_screen() {
-  static Screen the_screen;
+  static Screen the_screen(ScreenKind::kText, PixelReaders::kDisplaySideToo);
   return the_screen;
 }
 

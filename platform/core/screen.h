@@ -1,11 +1,13 @@
 // The screen image and the screen state that drawing, text and input share.
 //
-// The program thread owns every field. The display side (the window's main-loop thread) reads
-// only the pixels, the palette, the size and the change counter, while the program thread draws:
-// those are atomics with relaxed order, published by a release increment of the change counter, so
-// a display buffer may show a line half drawn and the next one shows it whole. The image itself is
-// replaced only under the screen-change handshake (see replace_screen), never while a buffer is
-// built from it.
+// The program thread owns every field and alone writes the pixels. The display side (the window's
+// main-loop thread) reads only the pixels, the palette, the size and the change counter of the one
+// screen of the process while the program thread draws: the pixels are plain bytes that both
+// threads then reach only through std::atomic_ref with relaxed order, the rest are atomics, and a
+// release increment of the change counter publishes them, so a display buffer may show a line half
+// drawn and the next one shows it whole. Screens that no other thread reads (the line editor's
+// copies) are copied and filled in bulk. The image itself is replaced only under the
+// screen-change handshake (see replace_screen), never while a buffer is built from it.
 #pragma once
 
 #include <array>
@@ -51,16 +53,20 @@ struct TextView {
 
 enum class ScreenKind { kText, kGraphics };
 
+// Whether a thread other than the program thread may read the pixels: the display side reads the
+// one screen of the process.
+enum class PixelReaders { kProgramThreadOnly, kDisplaySideToo };
+
 class Screen {
  public:
-  Screen();
+  explicit Screen(ScreenKind start_kind = ScreenKind::kText,
+                  PixelReaders readers = PixelReaders::kProgramThreadOnly);
 
   // Read by the display side as well as the program thread.
   int32_t width() const { return width_.load(std::memory_order_relaxed); }
   int32_t height() const { return height_.load(std::memory_order_relaxed); }
   uint8_t pixel(int32_t x, int32_t y) const {
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)]
-        .load(std::memory_order_relaxed);
+    return std::atomic_ref<uint8_t>(pixels_[offset(x, y)]).load(std::memory_order_relaxed);
   }
   uint32_t palette_entry(int32_t index) const {
     return palette_[static_cast<size_t>(index)].load(std::memory_order_relaxed);
@@ -73,9 +79,14 @@ class Screen {
   // Program thread only. set_pixel stores index AND 15; every operation that changed pixels or the
   // palette calls mark_changed once when it is done.
   void set_pixel(int32_t x, int32_t y, uint32_t index) {
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)].store(
-        static_cast<uint8_t>(index & 15u), std::memory_order_relaxed);
+    std::atomic_ref<uint8_t>(pixels_[offset(x, y)])
+        .store(static_cast<uint8_t>(index & 15u), std::memory_order_relaxed);
   }
+  // Copies `count` whole pixel rows starting at row `from` onto the rows starting at row `to`; the
+  // two ranges may overlap.
+  void copy_rows(int32_t to, int32_t from, int32_t count);
+  // Sets every pixel of `count` whole rows starting at row `top` to `index` AND 15.
+  void fill_rows(int32_t top, int32_t count, uint32_t index);
   void set_palette_entry(int32_t index, uint32_t rgb) {
     palette_[static_cast<size_t>(index)].store(rgb, std::memory_order_relaxed);
   }
@@ -92,7 +103,7 @@ class Screen {
   void reset(ScreenKind kind);
 
   // Copies every pixel, the kind and the program-thread state of `other`, which must have the same
-  // size. The palette and the change counter stay as they are.
+  // size, in one pass. The palette and the change counter stay as they are.
   void copy_from(const Screen& other);
 
   ScreenKind kind = ScreenKind::kText;
@@ -103,9 +114,18 @@ class Screen {
   TextView text_view;
 
  private:
+  size_t offset(int32_t x, int32_t y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x);
+  }
+  size_t pixel_count() const {
+    return static_cast<size_t>(width()) * static_cast<size_t>(height());
+  }
+  bool read_elsewhere() const { return readers_ == PixelReaders::kDisplaySideToo; }
+
+  PixelReaders readers_;
   std::atomic<int32_t> width_{0};
   std::atomic<int32_t> height_{0};
-  std::unique_ptr<std::atomic<uint8_t>[]> pixels_;
+  std::unique_ptr<uint8_t[]> pixels_;
   std::array<std::atomic<uint32_t>, kPaletteSize> palette_{};
   std::atomic<uint64_t> change_count_{0};
 };

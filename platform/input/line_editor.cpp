@@ -48,8 +48,8 @@ class LineEditor {
 
   EditorResult run() {
     destination_ = 0.0f;
-    saved_ = copy_of_screen(kCriticalOutOfMemoryFirstCopy);
-    work_ = copy_of_screen(kCriticalOutOfMemorySecondCopy);
+    saved_ = copy_of_screen(screen(), kCriticalOutOfMemoryFirstCopy);
+    work_ = copy_of_screen(*saved_, kCriticalOutOfMemorySecondCopy);
     start_cursor_ = screen().text_cursor;
     validate();
     for (;;) {
@@ -66,12 +66,11 @@ class LineEditor {
   }
 
  private:
-  // A full copy of the screen as it stands; when memory runs out, the critical box ends the run.
-  static std::unique_ptr<Screen> copy_of_screen(int32_t critical_error_when_out_of_memory) {
-    const Screen& source = screen();
+  // A full copy of a screen as it stands; when memory runs out, the critical box ends the run.
+  static std::unique_ptr<Screen> copy_of_screen(const Screen& source,
+                                                int32_t critical_error_when_out_of_memory) {
     try {
-      auto copy = std::make_unique<Screen>();
-      copy->reset(source.kind);
+      auto copy = std::make_unique<Screen>(source.kind);
       copy->copy_from(source);
       return copy;
     } catch (const std::bad_alloc&) {

@@ -30,14 +30,8 @@ bool advance_line() {
   // Rows top + 1 .. bottom move up one text row over the full width; the bottom row is cleared.
   const int32_t first_y = cell_top(view.top);
   const int32_t bottom_y = cell_top(view.bottom);
-  for (int32_t y = first_y; y < bottom_y; ++y) {
-    for (int32_t x = 0; x < kGraphicsWidth; ++x) {
-      image.set_pixel(x, y, image.pixel(x, y + kCellHeight));
-    }
-  }
-  for (int32_t y = bottom_y; y < bottom_y + kCellHeight; ++y) {
-    for (int32_t x = 0; x < kGraphicsWidth; ++x) image.set_pixel(x, y, kBackgroundIndex);
-  }
+  image.copy_rows(first_y, first_y + kCellHeight, bottom_y - first_y);
+  image.fill_rows(bottom_y, kCellHeight, kBackgroundIndex);
   cursor.row = view.bottom;
   return true;
 }

@@ -61,4 +61,37 @@ TEST(DrawingTarget, CopyFromTakesPixelsAndTextStateButNotThePalette) {
   EXPECT_EQ(copy.palette_entry(0), 0x000000u);
 }
 
+// Rows moved within one screen, up as a scroll moves them or down, over overlapping ranges: each
+// row arrives whole, on a screen that only the program thread reads and on the one the display
+// side reads too.
+TEST(ScreenRows, CopyAndFillWholeRowsOverOverlappingRanges) {
+  struct Case {
+    int32_t to, from, count;
+  };
+  const Case cases[] = {{0, 14, 322}, {20, 6, 300}, {5, 5, 10}};
+  for (const platform::PixelReaders readers :
+       {platform::PixelReaders::kProgramThreadOnly, platform::PixelReaders::kDisplaySideToo}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "to " << c.to << " from " << c.from);
+      platform::Screen screen(platform::ScreenKind::kGraphics, readers);
+      const auto pattern = [](int32_t x, int32_t y) {
+        return static_cast<uint32_t>(x * 7 + y) % 16;
+      };
+      for (int32_t y = 0; y < 350; ++y)
+        for (int32_t x = 0; x < 640; ++x) screen.set_pixel(x, y, pattern(x, y));
+      screen.copy_rows(c.to, c.from, c.count);
+      for (int32_t y = 0; y < 350; ++y) {
+        const bool moved = y >= c.to && y < c.to + c.count;
+        const int32_t source_y = moved ? y - c.to + c.from : y;
+        for (int32_t x = 0; x < 640; ++x) {
+          ASSERT_EQ(screen.pixel(x, y), pattern(x, source_y)) << x << "," << y;
+        }
+      }
+      screen.fill_rows(c.to, c.count, 0x13);
+      EXPECT_EQ(screen.pixel(639, c.to + c.count - 1), 3) << "stores index AND 15";
+      EXPECT_EQ(screen.pixel(0, c.to + c.count), pattern(0, c.to + c.count)) << "row below kept";
+    }
+  }
+}
+
 }  // namespace
