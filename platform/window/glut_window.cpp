@@ -275,16 +275,20 @@ void wait_for_work(MainWindow& state) {
   }
 }
 
+bool loop_ends(MainWindow& state) {
+  return requested_process_end() || state.key_listener.window_destroyed();
+}
+
 void run_event_loop(MainWindow& state) {
   bool stepped_for_redisplay = false;
   for (;;) {
     // Taken before serving, so a wake-up call made meanwhile ends the next wait at once.
     host_thread_wake().consume();
     glutMainLoopEvent();  // freeglut's events, then the redisplays asked for so far
-    if (requested_process_end() || state.key_listener.window_destroyed()) return;
+    if (loop_ends(state)) return;
     state.redisplay_posted = false;
     serve(state);
-    if (requested_process_end()) return;
+    if (loop_ends(state)) return;
     // A redisplay asked for just now is served by the next step at once. Only once in a row:
     // freeglut skips the display of a window that is not visible, and the loop must not spin.
     stepped_for_redisplay = state.redisplay_posted && !stepped_for_redisplay;

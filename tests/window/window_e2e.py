@@ -289,6 +289,12 @@ class StopTest(WindowTest):
         self.program.press_close_button(window)
         self.assertEqual(self.program.wait_exit(1.0), 0)
 
+    def test_the_window_destroyed_from_outside_ends_the_program(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        self.program.xdotool("windowclose", str(window.id))
+        self.assertEqual(self.program.wait_exit(2.0), 0)
+
     def test_ctrl_break_and_ctrl_scroll_lock_end_the_program(self):
         for key in ("ctrl+Pause", "ctrl+Scroll_Lock"):
             with self.subTest(key=key):
