@@ -62,7 +62,7 @@ void HeadlessHost::idle_key_wait() {
 
 void HeadlessHost::type_pending_keys() {
   while (!pending_keys_.empty() &&
-         platform::key_queue().push({static_cast<uint8_t>(pending_keys_.front()), 0})) {
+         platform::press_key({static_cast<uint8_t>(pending_keys_.front()), 0})) {
     pending_keys_.pop_front();
   }
 }

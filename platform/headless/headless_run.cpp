@@ -1,5 +1,6 @@
 // The program thread of a headless run ends by unwinding (RunEndedSignal) and is joined; after a
-// critical error it stays blocked and is left behind, as the process is about to end.
+// critical error it stays parked where the error caught it and is left behind, as the process is
+// about to end.
 #include "platform/headless/headless_run.h"
 
 #include <thread>

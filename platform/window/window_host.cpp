@@ -13,7 +13,11 @@ namespace platform::window {
 namespace {
 
 constexpr int64_t kParkSliceMs = 16;
-constexpr int kIdleKeyWaitMs = 1;
+// Every event that matters to a polling loop (a key, a pause, a close, a stop) wakes the wait at
+// once; the bound only keeps the loop a loop. A wake-up costs 30 to 60 us of processor time on a
+// virtual machine, so 1 ms (about 850 wakes a second, 3.5 % of a core) would be far above the 2 %
+// a waiting program may use; 3 ms keeps it near 1 %.
+constexpr int kIdleKeyWaitMs = 3;
 
 [[noreturn]] void sleep_for_good() {
   for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
