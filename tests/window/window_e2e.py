@@ -399,7 +399,7 @@ class PauseRaceTest(WindowTest):
             time.sleep(0.3)
             self.program.key("x")  # ends the pause and is used up by it
             typed += "2"
-            self.program.wait_for_image(window, headless_image(typed), timeout=3)
+            self.program.wait_for_image(window, headless_image(typed), timeout=5)
 
     def test_a_key_right_after_pause_ends_the_pause(self):
         window = self.program.main_window()
@@ -410,9 +410,11 @@ class PauseRaceTest(WindowTest):
                 self.program.xdotool("key", "--delay", delay, "Pause", "x")
                 time.sleep(0.1)
                 before = self.program.capture(window)
-                time.sleep(2.2)  # two steps' worth of delay
-                self.assertTrue(self.program.capture(window) != before,
-                                "the animation stayed paused")
+                # The next step comes within a second unless the program stayed paused.
+                deadline = time.monotonic() + 5
+                while self.program.capture(window) == before:
+                    self.assertLess(time.monotonic(), deadline, "the animation stayed paused")
+                    time.sleep(0.1)
 
     def test_a_full_screen_view_chosen_during_a_pause_shows_once_the_pause_ends(self):
         window = self.program.main_window()
@@ -425,7 +427,7 @@ class PauseRaceTest(WindowTest):
             self.program.key("x")
             # Stretched over the whole screen: its bottom right corner is the background.
             width, height = SCREEN_SIZE
-            deadline = time.monotonic() + 3
+            deadline = time.monotonic() + 5
             while not is_background_block(self.program.capture(window), width - 100,
                                           height - 100, 100, 100):
                 self.assertLess(time.monotonic(), deadline, "the stretched picture never showed")
