@@ -209,6 +209,7 @@ void act(const KeyAction& action) {
     case KeyCommand::kNone:
       return;
     case KeyCommand::kQueue:
+      if (message_box_takes_key(action.pair)) return;
       press_key(action.pair);
       return;
     case KeyCommand::kPause:
@@ -241,10 +242,8 @@ void serve(MainWindow& state) {
   }
   for (const KeyAction& action : state.key_listener.drain()) act(action);
   if (serve_critical_error()) glutSetWindow(state.glut_window);
-  if (auto request = dialog_slot().take_request()) {
-    open_message_box(*request, [](bool yes) { dialog_slot().answer(yes); });
-    glutSetWindow(state.glut_window);
-  }
+  open_requested_message_box();
+  glutSetWindow(state.glut_window);
   if (const auto closed = take_closed_dialog()) {
     message_box_close_button(*closed);
     glutSetWindow(state.glut_window);
@@ -346,8 +345,8 @@ int run_window(int argc, char** argv) {
   // Listening and the keyboard first: keys pressed as soon as the window appears count.
   state.key_listener.open(state.display, state.window);
   if (!state.window_manager) state.focused = give_focus(state.display, state.window);
-  init_message_boxes(
-      MessageBoxOwner{state.glut_window, state.display, state.window, state.window_manager});
+  init_message_boxes(MessageBoxOwner{state.glut_window, state.display, state.window,
+                                     state.window_manager, &state.key_listener});
   start_glew(state);
   glGenTextures(1, &state.texture);
 

@@ -34,6 +34,13 @@ bool KeyListener::open(Display* main_display, Window window) {
   return true;
 }
 
+void KeyListener::listen_to(Window window) {
+  ASSERT_MAIN_THREAD();
+  if (display_ == nullptr) return;
+  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+  XFlush(display_);
+}
+
 int KeyListener::fd() const {
   return display_ != nullptr ? ConnectionNumber(display_) : -1;
 }

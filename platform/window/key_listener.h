@@ -22,6 +22,8 @@ class KeyListener {
   ~KeyListener();
 
   bool open(Display* main_display, Window window);
+  // The key events of another window of ours (a message box), in the same stream.
+  void listen_to(Window window);
   // The connection's descriptor to poll beside others, -1 when it is not open.
   int fd() const;
   // True when events wait, read or not yet read from the connection.

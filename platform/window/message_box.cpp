@@ -1,5 +1,5 @@
 // Message boxes drawn with GL and freeglut's bitmap font: the text lines on a light face, the
-// buttons below them, the default one with a double border.
+// buttons below them, the focused one with a double border and a dotted focus mark.
 #include "platform/window/message_box.h"
 
 #include <GL/freeglut.h>
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/key_codes.h"
 #include "platform/window/main_thread_check.h"
+#include "platform/window/message_box_keys.h"
+#include "platform/window/message_box_x11.h"
 #include "platform/window/x11_support.h"
 
 namespace platform::window {
@@ -41,7 +42,9 @@ struct OpenBox {
   std::vector<std::string> lines;
   std::vector<Button> button_row;
   int width = 0, height = 0;
-  bool focused = false;
+  MessageBoxKeys keys{DialogButtons::kOk};
+  bool shown = false;    // drawn once: mapped, and taken by the window manager if one runs
+  bool focused = false;  // given the keyboard
   std::function<void(bool)> on_answer;
 };
 
@@ -88,6 +91,22 @@ void draw_text(int x, int baseline, const std::string& text) {
   for (const char c : text) glutBitmapCharacter(kFont, static_cast<unsigned char>(c));
 }
 
+void draw_button(const Button& button, bool focused) {
+  glColor3f(0.88f, 0.88f, 0.88f);
+  fill_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
+  glColor3f(0.2f, 0.2f, 0.2f);
+  outline_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
+  if (focused) {
+    outline_rectangle(button.x + 2, button.y + 2, kButtonWidth - 4, kButtonHeight - 4);
+    glLineStipple(1, 0xAAAA);
+    glEnable(GL_LINE_STIPPLE);
+    outline_rectangle(button.x + 5, button.y + 5, kButtonWidth - 10, kButtonHeight - 10);
+    glDisable(GL_LINE_STIPPLE);
+  }
+  glColor3f(0.0f, 0.0f, 0.0f);
+  draw_text(button.x + (kButtonWidth - text_width(button.label)) / 2, button.y + 17, button.label);
+}
+
 void on_box_display() {
   ASSERT_MAIN_THREAD();
   const auto index = current_box();
@@ -108,33 +127,24 @@ void on_box_display() {
     draw_text(kPadding, kPadding + static_cast<int>(i + 1) * kLineHeight - 5, box.lines[i]);
   }
   for (size_t i = 0; i < box.button_row.size(); ++i) {
-    const Button& button = box.button_row[i];
-    glColor3f(0.88f, 0.88f, 0.88f);
-    fill_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
-    glColor3f(0.2f, 0.2f, 0.2f);
-    outline_rectangle(button.x, button.y, kButtonWidth, kButtonHeight);
-    if (i == 0) outline_rectangle(button.x + 2, button.y + 2, kButtonWidth - 4, kButtonHeight - 4);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    draw_text(button.x + (kButtonWidth - text_width(button.label)) / 2, button.y + 17,
-              button.label);
+    draw_button(box.button_row[i], i == box.keys.focused());
   }
   glutSwapBuffers();
-  // Without a window manager nobody else gives the box the keyboard; it is viewable by now.
-  if (!owner.window_manager && !box.focused) box.focused = give_focus(owner.display, box.window);
+  // The box is viewable by now. A window manager may have taken it before its states were set,
+  // so they are asked for again; and it takes the keyboard at once rather than wait for one.
+  if (!box.shown) {
+    box.shown = true;
+    keep_above(owner.display, box.window, owner.window_manager);
+  }
+  if (!box.focused) box.focused = give_focus(owner.display, box.window);
 }
 
-void on_box_keyboard(unsigned char key, int /*x*/, int /*y*/) {
-  const auto index = current_box();
-  if (!index) return;
-  const bool yes_no = boxes[*index].buttons == DialogButtons::kYesNo;
-  if (key == kEnter) {
-    answer_box(*index, true);  // the default button
-  } else if (yes_no && (key == 'y' || key == 'Y')) {
-    answer_box(*index, true);
-  } else if (yes_no && (key == 'n' || key == 'N')) {
-    answer_box(*index, false);
-  } else if (!yes_no && (key == kEscape || key == ' ' || key == 'o' || key == 'O')) {
-    answer_box(*index, true);
+void press_box_key(size_t index, KeyPair key) {
+  const MessageBoxKeys::Outcome outcome = boxes[index].keys.press(key);
+  if (outcome.answer) {
+    answer_box(index, *outcome.answer);
+  } else if (outcome.focus_moved) {
+    glutPostWindowRedisplay(boxes[index].glut_window);
   }
 }
 
@@ -172,6 +182,7 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
   ASSERT_MAIN_THREAD();
   OpenBox box;
   box.buttons = request.buttons;
+  box.keys = MessageBoxKeys(request.buttons);
   box.lines = split_lines(request.text);
   box.on_answer = std::move(on_answer);
   if (request.buttons == DialogButtons::kYesNo) {
@@ -201,11 +212,30 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
   box.glut_window = glutCreateWindow(request.caption.c_str());
   box.window = glXGetCurrentDrawable();
   glutDisplayFunc(on_box_display);
-  glutKeyboardFunc(on_box_keyboard);
   glutMouseFunc(on_box_mouse);
   mark_as_dialog(owner.display, box.window, owner.window);
+  set_above_and_modal(owner.display, box.window);
+  // Its keys come in the one ordered stream of the main window's keys.
+  if (owner.key_listener != nullptr) owner.key_listener->listen_to(box.window);
   boxes.push_back(std::move(box));
   glutSetWindow(owner.glut_window);
+}
+
+void open_requested_message_box() {
+  ASSERT_MAIN_THREAD();
+  if (auto request = dialog_slot().take_request()) {
+    open_message_box(*request, [](bool yes) { dialog_slot().answer(yes); });
+  }
+}
+
+bool message_box_takes_key(KeyPair key) {
+  ASSERT_MAIN_THREAD();
+  // A box asked for but not yet open is opening already.
+  if (boxes.empty()) open_requested_message_box();
+  if (boxes.empty()) return false;
+  press_box_key(boxes.size() - 1, key);
+  glutSetWindow(owner.glut_window);
+  return true;
 }
 
 void message_box_close_button(Window window) {

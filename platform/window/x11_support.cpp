@@ -108,19 +108,26 @@ bool give_focus(Display* display, Window window) {
   return true;
 }
 
-void FullScreenSwitch::send_state(bool add) {
+void send_window_state(Display* display, Window window, bool add, const char* state,
+                       const char* second_state) {
+  ASSERT_MAIN_THREAD();
   XEvent event{};
   event.xclient.type = ClientMessage;
-  event.xclient.window = window_;
-  event.xclient.message_type = atom(display_, "_NET_WM_STATE");
+  event.xclient.window = window;
+  event.xclient.message_type = atom(display, "_NET_WM_STATE");
   event.xclient.format = 32;
   event.xclient.data.l[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-  event.xclient.data.l[1] = static_cast<long>(atom(display_, "_NET_WM_STATE_FULLSCREEN"));
-  event.xclient.data.l[2] = 0;
+  event.xclient.data.l[1] = static_cast<long>(atom(display, state));
+  event.xclient.data.l[2] =
+      second_state != nullptr ? static_cast<long>(atom(display, second_state)) : 0;
   event.xclient.data.l[3] = 1;  // a normal application
-  XSendEvent(display_, DefaultRootWindow(display_), False,
+  XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XFlush(display_);
+  XFlush(display);
+}
+
+void FullScreenSwitch::send_state(bool add) {
+  send_window_state(display_, window_, add, "_NET_WM_STATE_FULLSCREEN");
 }
 
 void FullScreenSwitch::enter() {

@@ -21,6 +21,9 @@ bool window_manager_present(Display* display);
 // Aspect ratio of screen and a small minimum size, for window managers that keep it while dragging.
 void set_aspect_hints(Display* display, Window window, Size screen);
 void mark_as_dialog(Display* display, Window dialog, Window owner);
+// Asks the window manager to add (or remove) one or two _NET_WM_STATE states of a mapped window.
+void send_window_state(Display* display, Window window, bool add, const char* state,
+                       const char* second_state = nullptr);
 // False while the window is not viewable yet (focusing it then would be an X error).
 bool give_focus(Display* display, Window window);
 

@@ -1,0 +1,16 @@
+// The X side of a message box beyond what freeglut does: X has no system-modal box, so a box asks
+// the window manager to keep it above every other window and modal for the main window, and without
+// a window manager it raises itself. Main thread only.
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace platform::window {
+
+// Before the window manager has taken the box: the states it reads when it does.
+void set_above_and_modal(Display* display, Window box);
+// Once the box is shown: the same states as a request to a running window manager (which may have
+// taken the box before the property above arrived), or the box raised when there is none.
+void keep_above(Display* display, Window box, bool window_manager);
+
+}  // namespace platform::window
