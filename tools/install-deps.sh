@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   freeglut3-dev libglew-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri
-  xvfb xauth xdotool x11-utils python3 python3-xlib
+  xvfb xauth xdotool x11-utils python3 python3-xlib openbox
 )
 
 missing=()

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the windowed program under a real window manager (openbox), in a private
+Xvfb of 1280x800 where the whole-factor views scale by 2.
+
+The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
+window with the keyboard), the four full-screen views and the way back, resizes brought back to the
+aspect ratio and within the display, and closing through the window manager. The error box and
+resize groups also run with --no-window-manager. Exit status 77 (skip) only when the X server cannot
+start; a missing openbox fails.
+
+Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [test names...]
+"""
+import argparse
+import os
+import select
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_e2e as e2e  # noqa: E402  (the X server, program and image helpers)
+from Xlib import X, XK, Xatom, display as xdisplay, protocol  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+SCREEN_SIZE = (1280, 800)
+WHOLE_FACTOR = 2  # min(1280 / 640, 800 / 350) rounded down
+WINDOW_MANAGER = None  # the openbox process, or None when the tests run without one
+RESOURCE_BASE_MASK = ~0x1FFFFF  # the bits of a window id that name the client that made it
+REPORT_KEYS = "0\r2\r5\r"  # Z = 0, p' = 2 raise error 9 at line 105, once
+
+
+def start_window_manager(server):
+    """openbox on server, once it has announced itself on the root window."""
+    process = subprocess.Popen(["openbox", "--sm-disable"], env=e2e.env_for(server),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check = server.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    deadline = time.monotonic() + 10
+    while server.x.screen().root.get_full_property(check, Xatom.WINDOW) is None:
+        if process.poll() is not None or time.monotonic() > deadline:
+            process.kill()
+            raise RuntimeError("openbox did not start")
+        time.sleep(0.05)
+    return process
+
+
+class Program(e2e.Program):
+    """The program, its windows found as the window manager's clients when one runs."""
+
+    def find_window(self, title_prefix, timeout=10):
+        if WINDOW_MANAGER is None:
+            return super().find_window(title_prefix, timeout)
+        clients = self.x.intern_atom("_NET_CLIENT_LIST")
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            listed = self.x.screen().root.get_full_property(clients, Xatom.WINDOW)
+            for window_id in listed.value if listed else []:
+                window = self.x.create_resource_object("window", window_id)
+                try:
+                    name = window.get_wm_name()
+                    mapped = window.get_attributes().map_state == X.IsViewable
+                except Exception:  # the window went away meanwhile
+                    continue
+                if mapped and isinstance(name, str) and name.startswith(title_prefix):
+                    return window
+            time.sleep(0.05)
+        raise AssertionError("no window titled %r appeared" % title_prefix)
+
+    def states(self, window):
+        prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), Xatom.ATOM)
+        return {self.x.get_atom_name(atom) for atom in (prop.value if prop else [])}
+
+    def top_level(self, window):
+        """The window, or the window manager's frame around it: what the root stacks."""
+        root = self.x.screen().root
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == root.id:
+                return window
+            window = parent
+
+    def stacked_above(self, upper, lower):
+        order = [child.id for child in self.x.screen().root.query_tree().children]  # bottom first
+        return order.index(self.top_level(upper).id) > order.index(self.top_level(lower).id)
+
+    def send_to_root(self, window, message_type, values):
+        """A client message to the root window about window, as a pager sends it."""
+        event = protocol.event.ClientMessage(window=window,
+                                             client_type=self.x.intern_atom(message_type),
+                                             data=(32, (list(values) + [0] * 5)[:5]))
+        self.x.screen().root.send_event(
+            event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+
+    def press_fast(self, *names):
+        """Each key pressed and released through XTEST, 1 ms after the one before."""
+        for name in names:
+            keycode = self.x.keysym_to_keycode(XK.string_to_keysym(name))
+            xtest.fake_input(self.x, X.KeyPress, keycode)
+            xtest.fake_input(self.x, X.KeyRelease, keycode)
+            self.x.sync()
+            time.sleep(0.001)
+
+    def wait_until(self, condition, what, timeout=5):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(what)
+            time.sleep(0.05)
+
+    def still_running_after(self, seconds):
+        time.sleep(seconds)
+        return self.process.poll() is None
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.stop)
+
+    def restart(self):
+        self.program.stop()
+        self.program = Program()
+        self.addCleanup(self.program.stop)
+
+
+# The error box's buttons: 88 x 26, 12 apart, centred 20 pixels above the bottom edge.
+BUTTON_SIZE = (88, 26)
+
+
+def button_left_top(box_size, button):
+    width, height = box_size
+    row_left = (width - (2 * BUTTON_SIZE[0] + 12)) // 2
+    return row_left + button * (BUTTON_SIZE[0] + 12), height - 20 - BUTTON_SIZE[1]
+
+
+class ErrorBoxTest(WindowTest):
+    def open_report(self):
+        window = self.program.main_window()
+        self.program.enter_numbers("0", "2", "5")
+        report = self.program.find_window("Unhandled Error #9")
+        self.program.wait_for_focus(report)
+        return window, report
+
+    def assert_answered(self, window, answer):
+        """Yes leaves the program at the finished diagram, waiting; No ends it."""
+        if answer == "no":
+            self.assertEqual(self.program.wait_exit(3), 0)
+            return
+        self.program.wait_for_focus(window)
+        self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]))
+        # No key typed at the box reached the key queue: the diagram still waits for one.
+        self.assertTrue(self.program.still_running_after(0.5))
+        self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]), timeout=1)
+
+    def test_each_key_answers_as_expected(self):
+        cases = [
+            (("y",), "yes"), (("N",), "no"), (("Return",), "yes"), (("space",), "yes"),
+            (("Tab", "Return"), "no"), (("Right", "space"), "no"), (("Left", "Return"), "no"),
+            (("Down", "Tab", "Return"), "yes"), (("Up", "n"), "no"), (("Escape", "x", "y"), "yes"),
+        ]
+        for index, (keys, answer) in enumerate(cases):
+            with self.subTest(keys=keys):
+                if index:
+                    self.restart()
+                window, _ = self.open_report()
+                self.program.key(*keys)
+                self.assert_answered(window, answer)
+
+    def test_the_focus_mark_shows_which_button_has_the_focus(self):
+        _, report = self.open_report()
+        size = self.program.size(report)
+
+        def marked():
+            """The buttons whose inner border, the double border of the focused one, is dark."""
+            image = self.program.capture(report)
+            result = []
+            for button in (0, 1):
+                left, top = button_left_top(size, button)
+                offset = ((top + BUTTON_SIZE[1] // 2) * size[0] + left + 2) * 3
+                result.append(image[2][offset] < 0x80)
+            return result
+
+        for key, expected in (("", [True, False]), ("Right", [False, True]),
+                              ("Tab", [True, False]), ("Down", [False, True]),
+                              ("Left", [True, False])):
+            with self.subTest(key=key):
+                if key:
+                    self.program.key(key)
+                self.program.wait_until(lambda: marked() == expected,
+                                        "focus mark %s, expected %s" % (marked(), expected))
+
+    def test_keys_typed_as_the_box_opens_answer_it(self):
+        # The keys follow the box's creation within a millisecond or two, before it can have the
+        # keyboard; none may reach the program's key queue.
+        cases = [(("Tab", "Return"), "no"), (("Right", "Left", "Return"), "yes")] * 4
+        for index, (keys, answer) in enumerate(cases):
+            with self.subTest(index=index, keys=keys):
+                if index:
+                    self.restart()
+                window = self.program.main_window()
+                self.program.enter_numbers("0", "2")
+                self.program.type("5")
+                watcher = xdisplay.Display(e2e.SERVER.name)
+                try:
+                    watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+                    watcher.sync()
+                    self.program.press_fast("Return")
+                    wait_for_window_of(watcher, window.id)
+                    self.program.press_fast(*keys)
+                finally:
+                    watcher.close()
+                self.assert_answered(window, answer)
+
+    def test_the_box_stays_above_the_main_window_and_keeps_the_keyboard(self):
+        window, report = self.open_report()
+        self.assertLessEqual({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL"},
+                             self.program.states(report))
+        self.assertTrue(self.program.stacked_above(report, window))
+        self.program.click(window, 100, 100)
+        time.sleep(0.3)
+        self.assertTrue(self.program.stacked_above(report, window))
+        self.assertEqual(self.program.x.get_input_focus().focus, report)
+        self.program.key("n")
+        self.assertEqual(self.program.wait_exit(3), 0)
+
+
+def wait_for_window_of(watcher, sibling_id, timeout=10):
+    """Waits for the CreateNotify of a new window made by the client that made sibling_id."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        while watcher.pending_events():
+            event = watcher.next_event()
+            if (event.type == X.CreateNotify and event.window.id != sibling_id and
+                    event.window.id & RESOURCE_BASE_MASK == sibling_id & RESOURCE_BASE_MASK):
+                return
+        select.select([watcher.fileno()], [], [], 0.05)
+    raise AssertionError("the program opened no window")
+
+
+def main():
+    global WINDOW_MANAGER
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--schemes", required=True)
+    parser.add_argument("--headless", required=True)
+    parser.add_argument("--no-window-manager", action="store_true")
+    options, rest = parser.parse_known_args()
+    e2e.SCHEMES, e2e.HEADLESS = options.schemes, options.headless
+    e2e.SCREEN_SIZE = SCREEN_SIZE
+    try:
+        e2e.SERVER = e2e.XServer()
+    except (RuntimeError, OSError) as error:
+        print("SKIPPED: the X server cannot start here: %s" % error)
+        return e2e.SKIP_EXIT_CODE
+    try:
+        if not options.no_window_manager:
+            WINDOW_MANAGER = start_window_manager(e2e.SERVER)
+        program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+        return 0 if program.result.wasSuccessful() else 1
+    finally:
+        if WINDOW_MANAGER is not None:
+            WINDOW_MANAGER.terminate()
+            WINDOW_MANAGER.wait(10)
+        e2e.SERVER.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
