@@ -34,10 +34,32 @@ bool KeyListener::open(Display* main_display, Window window) {
   return true;
 }
 
-void KeyListener::listen_to(Window window) {
+void KeyListener::hold_keys() {
+  ASSERT_MAIN_THREAD();
+  if (display_ == nullptr || keys_held_) return;
+  // Every key is reported as the main window's while the grab lasts.
+  keys_held_ = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync, CurrentTime) ==
+               GrabSuccess;
+}
+
+void KeyListener::follow_box(Window box) {
   ASSERT_MAIN_THREAD();
   if (display_ == nullptr) return;
-  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+  box_ = box;
+  XSelectInput(display_, box, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+  // Its FocusIn may have passed before we listened.
+  Window focus = None;
+  int revert_to = 0;
+  XGetInputFocus(display_, &focus, &revert_to);
+  if (focus == box) release_keys();
+  XFlush(display_);
+}
+
+void KeyListener::release_keys() {
+  ASSERT_MAIN_THREAD();
+  if (display_ == nullptr || !keys_held_) return;
+  keys_held_ = false;
+  XUngrabKeyboard(display_, CurrentTime);
   XFlush(display_);
 }
 
@@ -62,6 +84,9 @@ std::vector<KeyAction> KeyListener::drain() {
         break;
       case KeyRelease:
         on_key_release(event.xkey);
+        break;
+      case FocusIn:
+        if (event.xfocus.window == box_) release_keys();
         break;
       case FocusOut:
         // Releases while another window has the keyboard never reach us.

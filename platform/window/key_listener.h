@@ -22,8 +22,14 @@ class KeyListener {
   ~KeyListener();
 
   bool open(Display* main_display, Window window);
-  // The key events of another window of ours (a message box), in the same stream.
-  void listen_to(Window window);
+  // A message box is about to open: until it has the keyboard every key comes to this stream,
+  // whichever window has it (a window manager may focus the box before we could listen to it, or
+  // pass the focus through windows of its own, and a key typed then would be lost).
+  void hold_keys();
+  // The box is open: its key events join this stream.
+  void follow_box(Window box);
+  // The box is gone.
+  void release_keys();
   // The connection's descriptor to poll beside others, -1 when it is not open.
   int fd() const;
   // True when events wait, read or not yet read from the connection.
@@ -44,6 +50,8 @@ class KeyListener {
   // Keys down as far as this window saw; a press of a key already down is an automatic repeat.
   std::bitset<256> held_;
   bool window_destroyed_ = false;
+  bool keys_held_ = false;
+  Window box_ = None;  // the box whose focus ends the keyboard grab
   // Ctrl+Num Lock pauses; the Num Lock state from before the chord is put back at its release.
   unsigned num_lock_mask_ = 0;
   unsigned num_lock_chord_keycode_ = 0;

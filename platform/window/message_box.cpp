@@ -66,10 +66,13 @@ std::optional<size_t> current_box() {
 void answer_box(size_t index, bool yes) {
   OpenBox box = std::move(boxes[index]);
   boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(index));
+  if (boxes.empty() && owner.key_listener != nullptr) owner.key_listener->release_keys();
   glutDestroyWindow(box.glut_window);
   // Destroying clears the current window; every later GLUT call needs one.
   glutSetWindow(owner.glut_window);
-  if (!owner.window_manager) give_focus(owner.display, owner.window);
+  // The keyboard goes back to the main window, also when a window manager had no time to take
+  // the box (answered by keys typed as it opened) and so has no reason to move the focus.
+  give_focus(owner.display, owner.window);
   box.on_answer(yes);
 }
 
@@ -209,6 +212,7 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
   const int top = glutGet(GLUT_WINDOW_Y) + (glutGet(GLUT_WINDOW_HEIGHT) - box.height) / 2;
   glutInitWindowPosition(std::max(0, left), std::max(0, top));
   glutInitWindowSize(box.width, box.height);
+  if (owner.key_listener != nullptr) owner.key_listener->hold_keys();
   box.glut_window = glutCreateWindow(request.caption.c_str());
   box.window = glXGetCurrentDrawable();
   glutDisplayFunc(on_box_display);
@@ -216,7 +220,7 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
   mark_as_dialog(owner.display, box.window, owner.window);
   set_above_and_modal(owner.display, box.window);
   // Its keys come in the one ordered stream of the main window's keys.
-  if (owner.key_listener != nullptr) owner.key_listener->listen_to(box.window);
+  if (owner.key_listener != nullptr) owner.key_listener->follow_box(box.window);
   boxes.push_back(std::move(box));
   glutSetWindow(owner.glut_window);
 }

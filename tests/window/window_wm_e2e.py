@@ -48,23 +48,31 @@ class Program(e2e.Program):
     """The program, its windows found as the window manager's clients when one runs."""
 
     def find_window(self, title_prefix, timeout=10):
-        if WINDOW_MANAGER is None:
-            return super().find_window(title_prefix, timeout)
-        clients = self.x.intern_atom("_NET_CLIENT_LIST")
+        """A mapped window with the title, of this process where the window says whose it is (the
+        last program's windows may linger a moment)."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            listed = self.x.screen().root.get_full_property(clients, Xatom.WINDOW)
-            for window_id in listed.value if listed else []:
-                window = self.x.create_resource_object("window", window_id)
+            for window in self.candidate_windows():
                 try:
                     name = window.get_wm_name()
                     mapped = window.get_attributes().map_state == X.IsViewable
+                    pid = window.get_full_property(self.x.intern_atom("_NET_WM_PID"),
+                                                   Xatom.CARDINAL)
                 except Exception:  # the window went away meanwhile
                     continue
-                if mapped and isinstance(name, str) and name.startswith(title_prefix):
+                ours = pid is None or pid.value[0] == self.process.pid  # set under a manager
+                if mapped and ours and isinstance(name, str) and name.startswith(title_prefix):
                     return window
             time.sleep(0.05)
         raise AssertionError("no window titled %r appeared" % title_prefix)
+
+    def candidate_windows(self):
+        root = self.x.screen().root
+        if WINDOW_MANAGER is None:
+            return root.query_tree().children
+        listed = root.get_full_property(self.x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        return [self.x.create_resource_object("window", window_id)
+                for window_id in (listed.value if listed else [])]
 
     def states(self, window):
         prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), Xatom.ATOM)
