@@ -70,20 +70,16 @@ struct LayerState {
 // The one state of the process.
 inline LayerState layer_state;
 
-inline std::atomic<int32_t>& event_pending = layer_state.event_pending;
-inline std::atomic<int32_t>& pending_error = layer_state.pending_error;
-inline std::atomic<int32_t>& error_line = layer_state.error_line;
-inline std::atomic<int32_t>& pause_requested = layer_state.pause_requested;
-inline std::atomic<int32_t>& close_requested = layer_state.close_requested;
-inline std::atomic<bool>& close_button_pressed = layer_state.close_button_pressed;
-inline std::atomic<int32_t>& stop_requested = layer_state.stop_requested;
-inline std::atomic<uint32_t>& exit_acknowledged = layer_state.exit_acknowledged;
-inline std::atomic<int32_t>& screen_change_request = layer_state.screen_change_request;
-inline std::atomic<bool>& display_attached = layer_state.display_attached;
-inline std::atomic<int32_t>& resize_switch = layer_state.resize_switch;
-inline std::atomic<Scaling>& scaling = layer_state.scaling;
-inline std::atomic<std::shared_ptr<const std::string>>& window_title = layer_state.window_title;
-inline int32_t& current_line = layer_state.current_line;
+// The members that code names directly, each as a reference to its place in layer_state.
+// clang-format off
+#define PLATFORM_LAYER_STATE_NAMES(X)                                                          \
+  X(event_pending) X(pending_error) X(error_line) X(pause_requested) X(close_requested)        \
+  X(close_button_pressed) X(stop_requested) X(exit_acknowledged) X(screen_change_request)      \
+  X(display_attached) X(resize_switch) X(scaling) X(window_title) X(current_line)
+// clang-format on
+#define PLATFORM_LAYER_STATE_NAME(member) inline auto& member = layer_state.member;
+PLATFORM_LAYER_STATE_NAMES(PLATFORM_LAYER_STATE_NAME)
+#undef PLATFORM_LAYER_STATE_NAME
 
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;
 inline constexpr uint32_t kTimerThreadEnded = 1u << 1;
