@@ -97,7 +97,8 @@ KeyAction map_key_press(const KeyStroke& press) {
   const KeyAction immediate = immediate_action(press);
   if (immediate.command != KeyCommand::kQueue) return immediate;
   // X folds Ctrl+letter into a control code; the keysym still names the letter, in the case that
-  // Shift and Caps Lock give it.
+  // Shift and Caps Lock give it. Ctrl+J alone stays a line end, like Ctrl+Enter.
+  if (press.ctrl && (press.keysym == 'j' || press.keysym == 'J')) return queued(kEnter, 0);
   if (press.ctrl && is_latin_letter(press.keysym)) {
     return queued(static_cast<uint8_t>(press.keysym), 0);
   }

@@ -60,11 +60,12 @@ TEST(KeyMapping, CtrlLetterGivesTheLetterItsKeysymNames) {
       {__LINE__, {'a', 1, kCtrl}, KeyCommand::kQueue, 'a'},
       {__LINE__, {'z', 26, kCtrl}, KeyCommand::kQueue, 'z'},
       {__LINE__, {'C', 3, kCtrl}, KeyCommand::kQueue, 'C'},  // with Shift or Caps Lock
-      // Their control codes are those of Enter, Backspace, Tab and line feed.
+      // Their control codes are those of Enter, Backspace and Tab; Ctrl+J is a line end.
       {__LINE__, {'m', 13, kCtrl}, KeyCommand::kQueue, 'm'},
       {__LINE__, {'h', 8, kCtrl}, KeyCommand::kQueue, 'h'},
       {__LINE__, {'I', 9, kCtrl}, KeyCommand::kQueue, 'I'},
-      {__LINE__, {'j', 10, kCtrl}, KeyCommand::kQueue, 'j'},
+      {__LINE__, {'j', 10, kCtrl}, KeyCommand::kQueue, 13},  // Ctrl+J ends a line as Enter does
+      {__LINE__, {'J', 10, kCtrl}, KeyCommand::kQueue, 13},
   };
   for (const Case& c : cases) check(c);
 }
