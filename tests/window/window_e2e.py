@@ -9,8 +9,10 @@ for the same keys. Exit status 77 (skip) only when the X server cannot start.
 Usage: window_e2e.py --schemes PATH --headless PATH [unittest test names...]
 """
 import argparse
+import ctypes
 import os
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -272,6 +274,30 @@ class ErrorReportTest(WindowTest):
         width, height = self.program.size(report)
         # The No button: the right one of the two centred at the bottom.
         self.program.click(report, width // 2 + 50, height - 33)
+        self.assertEqual(self.program.wait_exit(3), 0)
+
+
+class CriticalErrorTest(WindowTest):
+    SYS_TGKILL = 234  # x86-64
+
+    def raise_on_program_thread(self, signal_number):
+        """Delivers the signal to the program thread alone, as a fault of its own would be."""
+        pid = self.program.process.pid
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/comm" % (pid, task)) as stream:
+                if stream.read().strip() == "program":
+                    libc = ctypes.CDLL(None, use_errno=True)
+                    self.assertEqual(libc.syscall(self.SYS_TGKILL, pid, int(task), signal_number), 0)
+                    return
+        self.fail("no program thread")
+
+    def test_an_arithmetic_fault_shows_the_critical_box_whose_ok_ends_with_0(self):
+        window = self.program.main_window()
+        self.program.wait_for_image(window, headless_image(""))
+        self.raise_on_program_thread(signal.SIGFPE)
+        box = self.program.find_window("Critical Error")
+        self.program.wait_for_focus(box)
+        self.program.key("Return")
         self.assertEqual(self.program.wait_exit(3), 0)
 
 
