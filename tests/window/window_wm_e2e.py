@@ -4,9 +4,9 @@ Xvfb of 1280x800 where the whole-factor views scale by 2.
 
 The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
 window with the keyboard), the four full-screen views and the way back, resizes brought back to the
-aspect ratio and within the display, and closing through the window manager. The error box and
-resize groups also run with --no-window-manager. Exit status 77 (skip) only when the X server cannot
-start; a missing openbox fails.
+aspect ratio and within the display, and closing through the window manager. All but the last also
+run with --no-window-manager. Exit status 77 (skip) only when the X server cannot start; a missing
+openbox fails.
 
 Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [test names...]
 """
@@ -231,6 +231,132 @@ class ErrorBoxTest(WindowTest):
         self.assertEqual(self.program.x.get_input_focus().focus, report)
         self.program.key("n")
         self.assertEqual(self.program.wait_exit(3), 0)
+
+
+def scaled_nearest(image, size):
+    """image (width, height, RGB bytes) scaled to size by sampling the nearest pixel, as GL does
+    with GL_NEAREST: the texel under the centre of each pixel."""
+    width, height, pixels = image
+    new_width, new_height = size
+    columns = [(2 * x + 1) * width // (2 * new_width) for x in range(new_width)]
+    rows = []
+    for y in range(new_height):
+        source_y = (2 * y + 1) * height // (2 * new_height)
+        source = pixels[source_y * width * 3:(source_y + 1) * width * 3]
+        rows.append(b"".join(source[3 * x:3 * x + 3] for x in columns))
+    return new_width, new_height, b"".join(rows)
+
+
+def colours(image):
+    pixels = image[2]
+    return {pixels[index:index + 3] for index in range(0, len(pixels), 3)}
+
+
+class FullScreenTest(WindowTest):
+    def test_alt_enter_steps_through_the_four_views_and_back(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        picture = e2e.headless_image("")
+        self.program.wait_for_image(window, picture)
+        palette = colours(picture)
+        full_screen = "_NET_WM_STATE_FULLSCREEN"
+        scaled = (640 * WHOLE_FACTOR, 350 * WHOLE_FACTOR)
+        left = (SCREEN_SIZE[0] - scaled[0]) // 2
+        top = (SCREEN_SIZE[1] - scaled[1]) // 2
+
+        def stretched():
+            return self.program.capture(window)
+
+        def centred():
+            return self.program.capture(window, left, top, *scaled)
+
+        def bars_are_black():
+            above = self.program.capture(window, 0, 0, SCREEN_SIZE[0], top)
+            below = self.program.capture(window, 0, top + scaled[1], SCREEN_SIZE[0],
+                                         SCREEN_SIZE[1] - top - scaled[1])
+            return colours(above) == colours(below) == {b"\x00\x00\x00"}
+
+        def smoothed(image):
+            return not colours(image) <= palette
+
+        views = [
+            ("stretched", lambda: stretched() == scaled_nearest(picture, SCREEN_SIZE)),
+            ("stretched and smoothed", lambda: smoothed(stretched())),
+            ("whole factor", lambda: centred() == scaled_nearest(picture, scaled) and
+             bars_are_black()),
+            ("whole factor and smoothed", lambda: smoothed(centred()) and bars_are_black()),
+        ]
+        for name, shows_the_view in views:
+            with self.subTest(view=name):
+                self.program.key("alt+Return")
+                if WINDOW_MANAGER is not None:
+                    self.program.wait_until(lambda: full_screen in self.program.states(window),
+                                            "not full screen")
+                self.program.wait_for_size(window, SCREEN_SIZE)
+                self.program.wait_until(shows_the_view, "the picture is not %s" % name)
+        self.program.key("alt+Return")
+        self.program.wait_until(lambda: full_screen not in self.program.states(window),
+                                "still full screen")
+        self.program.wait_for_size(window, (640, 350))
+        # And no Alt+Enter reached the line editor.
+        self.program.wait_for_image(window, picture, timeout=3)
+
+
+class ResizeTest(WindowTest):
+    def resize(self, window, size):
+        """As a user's drag would: through the window manager when one runs."""
+        if WINDOW_MANAGER is None:
+            self.program.xdotool("windowsize", str(window.id), *map(str, size))
+            return
+        flags = (1 << 10) | (1 << 11) | (2 << 12)  # width and height, from a pager
+        self.program.send_to_root(window, "_NET_MOVERESIZE_WINDOW", [flags, 0, 0, *size])
+
+    def test_a_resize_comes_back_to_the_aspect_within_the_display(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        # Each size ends elsewhere than the one before, so the new size is told from the old.
+        for size in ((900, 400), (700, 600), (8192, 8192), (640, 350), (32767, 1)):
+            with self.subTest(size=size):
+                before = self.program.size(window)
+                self.resize(window, size)
+
+                def settled():
+                    width, height = self.program.size(window)
+                    time.sleep(0.2)
+                    return ((width, height) == self.program.size(window) != before and
+                            abs(width * 350 - height * 640) <= 640 and
+                            width <= SCREEN_SIZE[0] and height <= SCREEN_SIZE[1])
+
+                self.program.wait_until(settled, "size %s, not in proportion within %s" %
+                                        (self.program.size(window), SCREEN_SIZE))
+
+
+class CloseTest(WindowTest):
+    """_NET_CLOSE_WINDOW, as a pager or the title bar's close button asks the window manager."""
+
+    def test_closing_ends_the_program_within_a_second_wherever_it_waits(self):
+        typed = "24\r2\r5\r" + e2e.PLUS_RUN
+        for index, stage in enumerate(("line editor", "timed wait", "finished diagram",
+                                       "end prompt")):
+            with self.subTest(stage=stage):
+                if index:
+                    self.restart()
+                window = self.program.main_window()
+                if stage == "line editor":
+                    self.program.wait_for_image(window, e2e.headless_image(""))
+                elif stage == "timed wait":
+                    self.program.enter_numbers("24", "2", "5")
+                    time.sleep(1.5)  # the animation waits 1 s before each step
+                else:
+                    self.program.enter_numbers("24", "2", "5")
+                    self.program.type(e2e.PLUS_RUN)
+                    self.program.wait_for_image(window, e2e.headless_image(typed))
+                    if stage == "end prompt":
+                        self.program.key("x")
+                        self.program.wait_for_image(
+                            window, e2e.headless_image(typed, when_idle=["x"]))
+                self.program.send_to_root(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
+                self.assertEqual(self.program.wait_exit(1.0), 0)
 
 
 def wait_for_window_of(watcher, sibling_id, timeout=10):
