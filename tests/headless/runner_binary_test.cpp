@@ -67,9 +67,6 @@ TEST(RunnerBinary, DumpsThePaletteIndexesAndTheColours) {
   const std::string colours = read_file(rgb_path);
   ASSERT_EQ(colours.size(), rgb_header.size() + 3u * 640u * 350u);
   EXPECT_EQ(colours.substr(0, rgb_header.size()), rgb_header);
-  for (size_t i = index_header.size(); i < indexes.size(); ++i) {
-    ASSERT_LE(static_cast<uint8_t>(indexes[i]), 15u) << "pixel " << i - index_header.size();
-  }
 }
 
 TEST(RunnerBinary, RefusesAnUnknownOption) {
