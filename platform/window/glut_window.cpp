@@ -198,7 +198,10 @@ void on_reshape(int width, int height) {
 
 void step_full_screen(MainWindow& state) {
   const DisplayVariant next = next_variant(state.variant);
-  if (!is_full_screen(state.variant) && is_full_screen(next)) state.full_screen->enter();
+  if (!is_full_screen(state.variant) && is_full_screen(next)) {
+    state.full_screen->enter();
+    keep_message_boxes_above();
+  }
   if (is_full_screen(state.variant) && !is_full_screen(next)) state.full_screen->leave();
   state.variant = next;
   request_redisplay(state);

@@ -232,6 +232,11 @@ void open_requested_message_box() {
   }
 }
 
+void keep_message_boxes_above() {
+  ASSERT_MAIN_THREAD();
+  for (const OpenBox& box : boxes) keep_above(owner.display, box.window, owner.window_manager);
+}
+
 bool message_box_takes_key(KeyPair key) {
   ASSERT_MAIN_THREAD();
   // A box asked for but not yet open is opening already.

@@ -32,6 +32,8 @@ void open_requested_message_box();
 // A key typed in the main window: true when a box is open, or asked for, and takes it, so that it
 // never reaches the key queue.
 bool message_box_takes_key(KeyPair key);
+// The main window was raised (full screen without a window manager): the boxes go back above it.
+void keep_message_boxes_above();
 // The close button of a box was pressed.
 void message_box_close_button(Window window);
 

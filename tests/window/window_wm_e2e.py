@@ -229,6 +229,12 @@ class ErrorBoxTest(WindowTest):
         time.sleep(0.3)
         self.assertTrue(self.program.stacked_above(report, window))
         self.assertEqual(self.program.x.get_input_focus().focus, report)
+        # Full screen raises the main window; the box stays above it all the same.
+        self.program.key("alt+Return")
+        self.program.wait_for_size(window, SCREEN_SIZE)
+        time.sleep(0.3)
+        self.assertTrue(self.program.stacked_above(report, window))
+        self.assertEqual(self.program.x.get_input_focus().focus, report)
         self.program.key("n")
         self.assertEqual(self.program.wait_exit(3), 0)
 
