@@ -143,12 +143,7 @@ def button_left_top(box_size, button):
 
 
 class ErrorBoxTest(WindowTest):
-    def open_report(self):
-        window = self.program.main_window()
-        self.program.enter_numbers("0", "2", "5")
-        report = self.program.find_window("Unhandled Error #9")
-        self.program.wait_for_focus(report)
-        return window, report
+    open_report = e2e.ErrorReportTest.open_report  # the main window and the report of REPORT_KEYS
 
     def assert_answered(self, window, answer):
         """Yes leaves the program at the finished diagram, waiting; No ends it."""
