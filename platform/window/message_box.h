@@ -29,8 +29,8 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
 // Opens the box the program thread asks for in the dialog slot, if it asks; its answer goes back
 // there.
 void open_requested_message_box();
-// A key typed in the main window: true when a box is open, or asked for, and takes it, so that it
-// never reaches the key queue.
+// A key of the main window's key stream, which carries the boxes' keys too: true when a box is
+// open, or asked for, and takes it, so that it never reaches the key queue.
 bool message_box_takes_key(KeyPair key);
 // The main window was raised (full screen without a window manager): the boxes go back above it.
 void keep_message_boxes_above();
