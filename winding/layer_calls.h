@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include "platform/core/window_settings.h"
 #include "platform/draw/drawing_forms.h"
 #include "platform/text/text_services.h"
 #include "winding/numeric_model.h"

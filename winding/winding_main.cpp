@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "platform/core/window_settings.h"
 #include "platform/draw/drawing_forms.h"
 #include "platform/input/input_services.h"
 #include "winding/layer_calls.h"

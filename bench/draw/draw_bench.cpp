@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "platform/core/screen.h"
 #include "platform/draw/drawing_forms.h"
 
 namespace {

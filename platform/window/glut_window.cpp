@@ -28,7 +28,6 @@
 #include "platform/core/runtime_flags.h"
 #include "platform/core/verbs.h"
 #include "platform/core/wake_signal.h"
-#include "platform/core/window_settings.h"
 #include "platform/window/critical_error_box.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_listener.h"
@@ -38,7 +37,6 @@
 #include "platform/window/message_box.h"
 #include "platform/window/presentation_layout.h"
 #include "platform/window/process_end.h"
-#include "platform/window/system_clock.h"
 #include "platform/window/window_size_rule.h"
 #include "platform/window/x11_support.h"
 

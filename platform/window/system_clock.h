@@ -1,12 +1,13 @@
 // The real clock and sleep for the windowed program's host: milliseconds on a monotonic clock
-// counted from the start of the process, and a sleep of the calling thread.
+// counted from its start point (the start of the process, or the whole wall-clock second that
+// align_clock_to_next_second waited for), and a sleep of the calling thread.
 #pragma once
 
 #include <cstdint>
 
 namespace platform::window {
 
-// Milliseconds since the process started; never goes back.
+// Milliseconds since the clock's start point; never goes back.
 int64_t system_clock_ms();
 
 // Waits for the next whole wall-clock second and counts the milliseconds from there, so the

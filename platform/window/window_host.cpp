@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/core/runtime_flags.h"
 #include "platform/core/wake_signal.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/system_clock.h"
@@ -12,7 +11,6 @@
 namespace platform::window {
 namespace {
 
-constexpr int64_t kParkSliceMs = 16;
 // Every event that matters to a polling loop (a key, a pause, a close, a stop) wakes the wait at
 // once; the bound only keeps the loop a loop. A wake-up costs 30 to 60 us of processor time on a
 // virtual machine, so 1 ms (about 850 wakes a second, 3.5 % of a core) would be far above the 2 %
@@ -37,8 +35,9 @@ bool WindowHost::ask_continue(const ErrorReport& report) {
   return dialog_slot().ask(DialogRequest{DialogButtons::kYesNo, report.caption, report.text});
 }
 
+// The caller has acknowledged its exit already, so nothing waits for this thread to wake again:
+// the process ends around it.
 void WindowHost::park_program_thread() {
-  while (stop_requested.load(std::memory_order_acquire) == 0) system_sleep_ms(kParkSliceMs);
   sleep_for_good();
 }
 

@@ -1,7 +1,6 @@
 // The Host of the windowed program: the real monotonic clock and sleeps, message boxes served by
 // the window thread through the dialog slot, a tight key-polling loop that sleeps on the program
-// thread's wake-up call, and a parked program thread that sleeps in 16 ms slices until the stop is
-// requested and then for good.
+// thread's wake-up call, and a parked program thread that sleeps for good.
 #pragma once
 
 #include "platform/core/host.h"

@@ -10,7 +10,6 @@
 #undef max
 
 #include "platform/core/verbs.h"
-#include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
 
 namespace platform::window {
