@@ -1,4 +1,5 @@
-// Rounding of the main routine's arguments to the typed forms of the layer's operations.
+// The main routine's calls into the layer: arguments rounded to the width each takes and passed in
+// the typed forms, print statements item by item, and inputs.
 #include "winding/layer_calls.h"
 
 #include "platform/core/runtime_errors.h"

@@ -1,7 +1,8 @@
-// The key queue: a ring of 16 slots holding key pairs, of which 15 can be filled. The window
-// thread alone writes (and moves the write position), the program thread alone reads (and moves
-// the read position). A pair is complete in its slot before the release store of the write
-// position makes it visible, so no lock is needed.
+// The key queue: a ring of 16 slots holding key pairs, of which 15 can be filled. One thread alone
+// writes (and moves the write position): the window thread, or in a headless run the program
+// thread itself; the program thread alone reads (and moves the read position). A pair is complete
+// in its slot before the release store of the write position makes it visible, so no lock is
+// needed.
 #pragma once
 
 #include <array>

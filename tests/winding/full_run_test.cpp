@@ -25,8 +25,7 @@ using winding::px;
 constexpr int kStepsPerPhase = 22;  // Z - 2
 
 std::unique_ptr<platform::Screen> copy_of_the_screen() {
-  auto copy = std::make_unique<platform::Screen>();
-  copy->reset(platform::screen().kind);
+  auto copy = std::make_unique<platform::Screen>(platform::screen().kind);
   copy->copy_from(platform::screen());
   return copy;
 }
