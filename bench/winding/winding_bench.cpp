@@ -8,7 +8,6 @@
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
-#include "platform/core/screen.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
 
@@ -58,9 +57,7 @@ void BM_WholeRun(benchmark::State& state) {
     state.PauseTiming();
     BenchHost host;
     platform::install_host(&host);
-    platform::reset_runtime_flags();
-    platform::key_queue().reset();
-    platform::screen().reset(platform::ScreenKind::kText);
+    platform::reset_layer();
     winding::reset_program_state();
     state.ResumeTiming();
     try {

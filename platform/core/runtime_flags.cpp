@@ -1,7 +1,10 @@
-// Putting the layer's state back to its start values.
+// Putting the layer's state, and the whole layer, back to its start values.
 #include "platform/core/runtime_flags.h"
 
 #include <memory>
+
+#include "platform/core/key_queue.h"
+#include "platform/core/screen.h"
 
 namespace platform {
 
@@ -9,6 +12,12 @@ void reset_runtime_flags() {
   // The names of the flags refer into layer_state; a new object in the same place keeps them valid.
   std::destroy_at(&layer_state);
   std::construct_at(&layer_state);
+}
+
+void reset_layer() {
+  reset_runtime_flags();
+  key_queue().reset();
+  screen().reset(ScreenKind::kText);
 }
 
 }  // namespace platform

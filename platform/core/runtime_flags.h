@@ -96,4 +96,8 @@ inline void begin_statement_line(int32_t line) {
 // the headless runner between runs: no other thread of the layer may run meanwhile.
 void reset_runtime_flags();
 
+// Puts the whole layer back to its start for a new run: the state above, an empty key queue and
+// the start-up text screen. Under the same condition as reset_runtime_flags.
+void reset_layer();
+
 }  // namespace platform

@@ -5,16 +5,12 @@
 
 #include <thread>
 
-#include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
-#include "platform/core/screen.h"
 
 namespace headless {
 
 RunEnd run_headless(platform::MainRoutine routine, HeadlessHost& host) {
-  platform::reset_runtime_flags();
-  platform::key_queue().reset();
-  platform::screen().reset(platform::ScreenKind::kText);
+  platform::reset_layer();
   platform::install_host(&host);
   host.type_pending_keys();
 

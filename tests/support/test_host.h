@@ -44,9 +44,7 @@ class LayerFixture {
  public:
   LayerFixture() {
     platform::install_host(&host);
-    platform::reset_runtime_flags();
-    platform::key_queue().reset();
-    platform::screen().reset(platform::ScreenKind::kText);
+    platform::reset_layer();
   }
   ~LayerFixture() { platform::install_host(nullptr); }
   TestHost host;

@@ -59,9 +59,7 @@ class EndKeyWait : public ::testing::Test {
     host->typed = "24\r4\r5\r";
     host->record_sleeps = false;
     platform::install_host(host.get());
-    platform::reset_runtime_flags();
-    platform::key_queue().reset();
-    platform::screen().reset(platform::ScreenKind::kText);
+    platform::reset_layer();
     winding::reset_program_state();
     program = std::thread([] {
       try {

@@ -89,9 +89,7 @@ std::string row_text(int32_t row, int32_t first, int32_t last) {
 
 RoutineRun::RoutineRun() {
   platform::install_host(&host);
-  platform::reset_runtime_flags();
-  platform::key_queue().reset();
-  platform::screen().reset(platform::ScreenKind::kText);
+  platform::reset_layer();
   winding::reset_program_state();
 }
 
