@@ -183,10 +183,22 @@ bool keeps_aspect() {
   return scaling.load(std::memory_order_relaxed) != Scaling::kNone;
 }
 
+// Alt+Enter pressed fast sends the full-screen requests long before their sizes come back: a size
+// the window had on the way to or from full screen arrives once the view is the window again.
+// Only a size the window still has, outside full screen, can be the user's.
+bool size_is_settled(const MainWindow& state) {
+  if (current_size(state.display, state.window) != state.client) return false;
+  return !state.window_manager || !shown_full_screen(state.display, state.window);
+}
+
 void on_reshape(int width, int height) {
   ASSERT_MAIN_THREAD();
   MainWindow& state = *main_window;
   state.client = Size{width, height};
+  if (!is_full_screen(state.variant) && !size_is_settled(state)) {
+    request_redisplay(state);
+    return;
+  }
   if (const auto wanted = state.size_keeper.on_reshape(
           state.client, state.screen_size, is_full_screen(state.variant), keeps_aspect())) {
     request_size(*wanted);

@@ -107,6 +107,33 @@ bool give_focus(Display* display, Window window) {
   return true;
 }
 
+Size current_size(Display* display, Window window) {
+  ASSERT_MAIN_THREAD();
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return Size{};
+  return Size{attributes.width, attributes.height};
+}
+
+bool shown_full_screen(Display* display, Window window) {
+  ASSERT_MAIN_THREAD();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, window, atom(display, "_NET_WM_STATE"), 0, 64,
+                                        False, XA_ATOM, &type, &format, &count, &remaining, &data);
+  bool full_screen = false;
+  if (status == Success && type == XA_ATOM && format == 32) {
+    const Atom wanted = atom(display, "_NET_WM_STATE_FULLSCREEN");
+    const auto* states = reinterpret_cast<const Atom*>(data);
+    for (unsigned long index = 0; index < count; ++index) {
+      if (states[index] == wanted) full_screen = true;
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return full_screen;
+}
+
 void send_window_state(Display* display, Window window, bool add, const char* state,
                        const char* second_state) {
   ASSERT_MAIN_THREAD();

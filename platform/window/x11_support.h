@@ -26,6 +26,10 @@ void send_window_state(Display* display, Window window, bool add, const char* st
                        const char* second_state = nullptr);
 // False while the window is not viewable yet (focusing it then would be an X error).
 bool give_focus(Display* display, Window window);
+// The window's client size as the server has it now (a ConfigureNotify may be older), and
+// whether the window manager shows it full screen now.
+Size current_size(Display* display, Window window);
+bool shown_full_screen(Display* display, Window window);
 
 // Full screen: the _NET_WM_STATE request when a window manager runs, otherwise the window moved
 // over the whole screen and later put back where it was.

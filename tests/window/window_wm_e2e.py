@@ -302,6 +302,30 @@ class FullScreenTest(WindowTest):
         # And no Alt+Enter reached the line editor.
         self.program.wait_for_image(window, picture, timeout=3)
 
+    def test_alt_enter_pressed_fast_ends_in_the_last_view_chosen(self):
+        # The window manager's answers to the requests come long after the keys: a size meant for
+        # full screen that arrives once the window is back must not be taken for a user's resize.
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        picture = e2e.headless_image("")
+        self.program.wait_for_image(window, picture)
+        for presses, ends_full_screen in ((10, False), (6, True), (4, False), (10, False),
+                                          (10, False)):
+            with self.subTest(presses=presses):
+                self.program.keys_1_ms_apart(*["alt+Return"] * presses)
+                wanted = SCREEN_SIZE if ends_full_screen else (640, 350)
+
+                def settled():
+                    size = self.program.size(window)
+                    time.sleep(0.5)
+                    full = "_NET_WM_STATE_FULLSCREEN" in self.program.states(window)
+                    return size == self.program.size(window) == wanted and (
+                        WINDOW_MANAGER is None or full == ends_full_screen)
+
+                self.program.wait_until(settled, "size %s, expected %s" %
+                                        (self.program.size(window), wanted), timeout=10)
+        self.program.wait_for_image(window, picture, timeout=3)
+
 
 class ResizeTest(WindowTest):
     def resize(self, window, size):
