@@ -1,4 +1,4 @@
-// The conversion that the main-loop thread runs every second cycle when the screen changed.
+// The conversion that the main-loop thread runs when the screen changed, at most once per 32 ms.
 #include "platform/window/palette_conversion.h"
 
 #include <array>
