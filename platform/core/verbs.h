@@ -1,7 +1,8 @@
 // The layer's verbs: what the window, the main loop, the headless host and the tests ask of the
 // program thread and of each other. Each verb sets its flags in the order written beside it (the
 // flag that says what happened first, then event_pending, which makes the program thread look),
-// and then wakes whoever may sleep on them. Verbs never block, so any thread may call them.
+// and then wakes whoever may sleep on them. Verbs never block, so any thread may call them; only
+// raise_critical_error keeps its caller for good.
 #pragma once
 
 #include <cstdint>
