@@ -4,20 +4,42 @@
 // call puts all of it back; the names below refer to its members, so code reads and writes each
 // word by its own name.
 //
-// Each word is an atomic: one thread sets it and another looks at it, with no lock. Stores that
-// publish work use release, loads that act on it use acquire. Other threads set these words only
-// through the verbs (platform/core/verbs.h), which keep the order of the stores and wake whoever
-// sleeps on them.
+// Each word is an atomic, set by one thread and looked at by another with no lock; only the title
+// is handed over under one. Stores that publish work use release, loads that act on it use acquire.
+// Other threads set these words only through the verbs (platform/core/verbs.h), which keep the
+// order of the stores and wake whoever sleeps on them.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 enum class Scaling : int32_t { kNone = 0, kStretch = 1, kSmooth = 2 };
+
+// The window title, handed whole from the program thread to the window thread under a lock. Not
+// std::atomic<std::shared_ptr>: the standard library's version ends a load by releasing its inner
+// lock with relaxed order, so the next store is not ordered after that load's read, and the
+// thread checker reports the race.
+class TitleSlot {
+ public:
+  std::shared_ptr<const std::string> load() const {
+    const std::lock_guard lock(mutex_);
+    return title_;
+  }
+  void store(std::shared_ptr<const std::string> title) {
+    const std::lock_guard lock(mutex_);
+    title_ = std::move(title);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<const std::string> title_;
+};
 
 struct LayerState {
   // Set when something needs the program thread's attention at its next statement boundary: a
@@ -55,7 +77,7 @@ struct LayerState {
   // null when the program set none, and is replaced whole, so a reader never sees half of one.
   std::atomic<int32_t> resize_switch{0};
   std::atomic<Scaling> scaling{Scaling::kNone};
-  std::atomic<std::shared_ptr<const std::string>> window_title{};
+  TitleSlot window_title;
 
   // The line number of the statement the program thread is running. Written only by the program
   // thread (before each statement), read only by code that runs on it.

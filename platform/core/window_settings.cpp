@@ -12,7 +12,7 @@ namespace platform {
 
 void set_window_title(std::string_view title) {
   if (error_pending()) return;
-  window_title.store(std::make_shared<const std::string>(title), std::memory_order_release);
+  window_title.store(std::make_shared<const std::string>(title));
   host_thread_wake().notify();
 }
 

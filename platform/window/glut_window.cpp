@@ -238,7 +238,7 @@ void act(const KeyAction& action) {
 }
 
 void update_title(MainWindow& state) {
-  auto title = window_title.load(std::memory_order_acquire);
+  auto title = window_title.load();
   if (!title || title == state.shown_title) return;
   state.shown_title = title;
   glutSetWindowTitle(title->c_str());
@@ -316,7 +316,7 @@ void open_window(MainWindow& state) {
   glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
                          std::max(0, (screen_height - kFirstClientSize.height) / 2));
   glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
-  const auto title = window_title.load(std::memory_order_acquire);
+  const auto title = window_title.load();
   state.shown_title = title;
   state.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
   state.display = glXGetCurrentDisplay();
