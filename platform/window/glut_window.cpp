@@ -57,6 +57,9 @@ struct MainWindow {
   bool window_manager = false;
   WindowSizeKeeper size_keeper{kFirstClientSize};
   Size client = kFirstClientSize;
+  Size display_size{};
+  // Full-screen sizes asked for and not yet seen: each may come after the view is the window again.
+  int full_screen_sizes_due = 0;
   Size screen_size = kFirstClientSize;  // the size of the frame shown
   bool screen_size_changed = false;
   DisplayVariant variant = DisplayVariant::kWindow;
@@ -185,8 +188,13 @@ bool keeps_aspect() {
 
 // Alt+Enter pressed fast sends the full-screen requests long before their sizes come back: a size
 // the window had on the way to or from full screen arrives once the view is the window again.
-// Only a size the window still has, outside full screen, can be the user's.
-bool size_is_settled(const MainWindow& state) {
+// Only a size the window still has, outside full screen, and not one of the full-screen sizes
+// still due, can be the user's.
+bool size_is_settled(MainWindow& state) {
+  if (state.full_screen_sizes_due > 0 && state.client == state.display_size) {
+    --state.full_screen_sizes_due;
+    return false;
+  }
   if (current_size(state.display, state.window) != state.client) return false;
   return !state.window_manager || !shown_full_screen(state.display, state.window);
 }
@@ -195,7 +203,7 @@ void on_reshape(int width, int height) {
   ASSERT_MAIN_THREAD();
   MainWindow& state = *main_window;
   state.client = Size{width, height};
-  if (!is_full_screen(state.variant) && !size_is_settled(state)) {
+  if (!size_is_settled(state) && !is_full_screen(state.variant)) {
     request_redisplay(state);
     return;
   }
@@ -210,6 +218,7 @@ void step_full_screen(MainWindow& state) {
   const DisplayVariant next = next_variant(state.variant);
   if (!is_full_screen(state.variant) && is_full_screen(next)) {
     state.full_screen->enter();
+    ++state.full_screen_sizes_due;
     keep_message_boxes_above();
   }
   if (is_full_screen(state.variant) && !is_full_screen(next)) state.full_screen->leave();
@@ -311,7 +320,8 @@ void run_event_loop(MainWindow& state) {
 void open_window(MainWindow& state) {
   const int screen_width = glutGet(GLUT_SCREEN_WIDTH);
   const int screen_height = glutGet(GLUT_SCREEN_HEIGHT);
-  state.size_keeper.set_display(Size{screen_width, screen_height});
+  state.display_size = Size{screen_width, screen_height};
+  state.size_keeper.set_display(state.display_size);
   // Placed explicitly: without a window manager freeglut would put it at (-1, -1).
   glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
                          std::max(0, (screen_height - kFirstClientSize.height) / 2));
