@@ -204,6 +204,9 @@ void on_reshape(int width, int height) {
   MainWindow& state = *main_window;
   state.client = Size{width, height};
   if (!size_is_settled(state) && !is_full_screen(state.variant)) {
+    // Still the size the next change is measured from: a user's resize that the server applied
+    // before this event came in must be compared with it, not with the size before it.
+    state.size_keeper.on_passing_size(state.client);
     request_redisplay(state);
     return;
   }

@@ -42,15 +42,22 @@ std::optional<Size> WindowSizeKeeper::on_reshape(Size client, Size screen, bool 
   // Full screen sizes are the window system's; the window size to return to stays known_.
   if (full_screen) return std::nullopt;
   const Size before = known_;
-  known_ = client;
-  if (requested_ && *requested_ == client) {
-    requested_.reset();  // our own request arrived
-    return std::nullopt;
-  }
+  if (arrived(client)) return std::nullopt;
   if (!keep_aspect || client == before) return std::nullopt;
   const Size wanted = fit_within(aspect_corrected(before, client, screen), display_, screen);
   if (wanted == client) return std::nullopt;
   return request(wanted);
+}
+
+void WindowSizeKeeper::on_passing_size(Size client) {
+  arrived(client);
+}
+
+bool WindowSizeKeeper::arrived(Size client) {
+  known_ = client;
+  if (!requested_ || *requested_ != client) return false;
+  requested_.reset();  // our own request arrived
+  return true;
 }
 
 std::optional<Size> WindowSizeKeeper::on_screen_size(Size screen) {

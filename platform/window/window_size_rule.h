@@ -33,6 +33,9 @@ class WindowSizeKeeper {
   // The client area now has client. Returns the size to ask for, if any. Full screen and a
   // presentation without scaling keep whatever size comes.
   std::optional<Size> on_reshape(Size client, Size screen, bool full_screen, bool keep_aspect);
+  // The client area had client, but the window system has moved on since: the size is only
+  // remembered as the one the next change is measured from, and nothing is asked for.
+  void on_passing_size(Size client);
   // The screen changed its size: the window is to take it.
   std::optional<Size> on_screen_size(Size screen);
   // The display's size, which no size asked for exceeds: a window as large as the user can drag it
@@ -43,6 +46,8 @@ class WindowSizeKeeper {
 
  private:
   std::optional<Size> request(Size wanted);
+  // Records client as the known size; true when it is the size last asked for.
+  bool arrived(Size client);
 
   Size known_;
   Size display_{};

@@ -82,6 +82,16 @@ TEST(WindowSizeKeeper, CorrectsAUserResizeAndAcceptsItsOwnRequest) {
   EXPECT_EQ(keeper.known(), (Size{800, 438}));
 }
 
+// The size our request brought came in only after the user had resized again: it still counts as
+// the size before that resize, so the side the user moved further is the one kept.
+TEST(WindowSizeKeeper, APassingSizeIsWhatTheNextChangeIsMeasuredFrom) {
+  WindowSizeKeeper keeper({800, 438});
+  ASSERT_EQ(keeper.on_reshape({800, 500}, kScreen, false, true), (Size{914, 500}));
+  keeper.on_passing_size({914, 500});
+  EXPECT_EQ(keeper.known(), (Size{914, 500}));
+  EXPECT_EQ(keeper.on_reshape({964, 550}, kScreen, false, true), (Size{1006, 550}));
+}
+
 TEST(WindowSizeKeeper, NeverAsksTwiceForTheSameSize) {
   WindowSizeKeeper keeper({640, 400});
   ASSERT_EQ(keeper.on_screen_size(kScreen), kScreen);
