@@ -19,6 +19,7 @@ import tempfile
 import time
 import unittest
 
+import Xlib.error
 from Xlib import X, XK, display as xdisplay, protocol
 from Xlib.ext import xtest
 
@@ -141,10 +142,22 @@ class Program:
         return geometry.width, geometry.height
 
     def capture(self, window, left=0, top=0, width=None, height=None):
-        geometry = window.get_geometry()
-        width = width or geometry.width
-        height = height or geometry.height
-        image = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        # The window may change its size between reading it and reading its pixels (the first
+        # mode set shrinks it, a resize is being corrected): the server then refuses the area,
+        # and the capture is taken again at the new size.
+        for attempt in range(50):
+            geometry = window.get_geometry()
+            area_width = width or geometry.width
+            area_height = height or geometry.height
+            try:
+                image = window.get_image(left, top, area_width, area_height, X.ZPixmap,
+                                         0xFFFFFFFF)
+                break
+            except Xlib.error.BadMatch:
+                if attempt == 49:
+                    raise
+                time.sleep(0.02)
+        width, height = area_width, area_height
         data = image.data
         rgb = bytearray(width * height * 3)
         rgb[0::3] = data[2::4]
