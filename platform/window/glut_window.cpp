@@ -168,9 +168,18 @@ void draw_frame(MainWindow& state) {
   glDisable(GL_TEXTURE_2D);
 }
 
+// A window larger than the display has a size the window system gave before the correction to a
+// size within it arrives: drawing it would take buffers of gigabytes (and under a thread checker
+// take seconds) for a size that lasts a few milliseconds. The corrected size redraws.
+bool beyond_display(const MainWindow& state) {
+  return state.display_size.width > 0 && (state.client.width > state.display_size.width ||
+                                          state.client.height > state.display_size.height);
+}
+
 void on_display() {
   ASSERT_MAIN_THREAD();
   MainWindow& state = *main_window;
+  if (beyond_display(state)) return;
   if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(state, *frame);
   draw_frame(state);
   // While paused the picture on the window stays as it was.

@@ -336,9 +336,18 @@ class ResizeTest(WindowTest):
         flags = (1 << 10) | (1 << 11) | (2 << 12)  # width and height, from a pager
         self.program.send_to_root(window, "_NET_MOVERESIZE_WINDOW", [flags, 0, 0, *size])
 
+    def peak_memory_kb(self):
+        with open("/proc/%d/status" % self.program.process.pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise AssertionError("no VmHWM")
+
     def test_a_resize_comes_back_to_the_aspect_within_the_display(self):
         window = self.program.main_window()
         self.program.wait_for_size(window, (640, 350))
+        self.program.wait_for_image(window, e2e.headless_image(""))
+        peak_before = self.peak_memory_kb()
         # Each size ends elsewhere than the one before, so the new size is told from the old.
         for size in ((900, 400), (700, 600), (8192, 8192), (640, 350), (32767, 1)):
             with self.subTest(size=size):
@@ -354,6 +363,9 @@ class ResizeTest(WindowTest):
 
                 self.program.wait_until(settled, "size %s, not in proportion within %s" %
                                         (self.program.size(window), SCREEN_SIZE))
+        # The sizes beyond the display that came before the corrections were never drawn: one
+        # frame at 8192 x 4480 alone takes almost 300 MB.
+        self.assertLess(self.peak_memory_kb() - peak_before, 150 * 1024)
 
 
 class CloseTest(WindowTest):
