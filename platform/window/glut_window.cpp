@@ -181,10 +181,13 @@ void on_display() {
   MainWindow& state = *main_window;
   if (beyond_display(state)) return;
   if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(state, *frame);
-  draw_frame(state);
-  // While paused the picture on the window stays as it was.
+  // While paused the picture on the window stays as it was, and nothing is drawn: under a window
+  // manager, frames drawn but not swapped while the window went full screen left the first swap
+  // after the pause showing nothing.
   state.swap_skipped = pause_requested.load(std::memory_order_acquire) != 0;
-  if (!state.swap_skipped) glutSwapBuffers();
+  if (state.swap_skipped) return;
+  draw_frame(state);
+  glutSwapBuffers();
 }
 
 void request_size(Size size) {

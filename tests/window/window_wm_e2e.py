@@ -327,6 +327,27 @@ class FullScreenTest(WindowTest):
         self.program.wait_for_image(window, picture, timeout=3)
 
 
+    def test_a_view_chosen_during_a_pause_shows_once_the_pause_ends(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        picture = e2e.headless_image("")
+        self.program.wait_for_image(window, picture)
+        width, height = SCREEN_SIZE
+        for _ in range(3):
+            self.program.keys_1_ms_apart("Pause", "alt+Return")
+            self.program.wait_for_size(window, SCREEN_SIZE)
+            time.sleep(0.3)
+            self.program.key("x")  # ends the pause and is used up by it
+            # Stretched over the whole screen: its bottom right corner is the background.
+            self.program.wait_until(
+                lambda: e2e.is_background_block(self.program.capture(window), width - 100,
+                                                height - 100, 100, 100),
+                "the stretched picture never showed", timeout=10)
+            self.program.keys_1_ms_apart(*["alt+Return"] * 4)
+            self.program.wait_for_size(window, (640, 350))
+        self.program.wait_for_image(window, picture, timeout=3)
+
+
 class ResizeTest(WindowTest):
     def resize(self, window, size):
         """As a user's drag would: through the window manager when one runs."""
