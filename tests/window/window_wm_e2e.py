@@ -254,11 +254,16 @@ def colours(image):
 
 
 class FullScreenTest(WindowTest):
-    def test_alt_enter_steps_through_the_four_views_and_back(self):
+    def window_at_the_line_editor(self):
+        """The main window in its first size, showing the empty line editor, and that picture."""
         window = self.program.main_window()
         self.program.wait_for_size(window, (640, 350))
         picture = e2e.headless_image("")
         self.program.wait_for_image(window, picture)
+        return window, picture
+
+    def test_alt_enter_steps_through_the_four_views_and_back(self):
+        window, picture = self.window_at_the_line_editor()
         palette = colours(picture)
         full_screen = "_NET_WM_STATE_FULLSCREEN"
         scaled = (640 * WHOLE_FACTOR, 350 * WHOLE_FACTOR)
@@ -305,10 +310,7 @@ class FullScreenTest(WindowTest):
     def test_alt_enter_pressed_fast_ends_in_the_last_view_chosen(self):
         # The window manager's answers to the requests come long after the keys: a size meant for
         # full screen that arrives once the window is back must not be taken for a user's resize.
-        window = self.program.main_window()
-        self.program.wait_for_size(window, (640, 350))
-        picture = e2e.headless_image("")
-        self.program.wait_for_image(window, picture)
+        window, picture = self.window_at_the_line_editor()
         for presses, ends_full_screen in ((10, False), (6, True), (4, False), (10, False),
                                           (10, False)):
             with self.subTest(presses=presses):
@@ -326,12 +328,8 @@ class FullScreenTest(WindowTest):
                                         (self.program.size(window), wanted), timeout=10)
         self.program.wait_for_image(window, picture, timeout=3)
 
-
     def test_a_view_chosen_during_a_pause_shows_once_the_pause_ends(self):
-        window = self.program.main_window()
-        self.program.wait_for_size(window, (640, 350))
-        picture = e2e.headless_image("")
-        self.program.wait_for_image(window, picture)
+        window, picture = self.window_at_the_line_editor()
         width, height = SCREEN_SIZE
         for _ in range(3):
             self.program.keys_1_ms_apart("Pause", "alt+Return")
