@@ -23,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/verbs.h"
@@ -72,9 +71,9 @@ struct MainWindow {
   std::shared_ptr<const std::string> shown_title;
   // A redisplay asked for since the last event step; the next step serves it.
   bool redisplay_posted = false;
-  // The last picture was drawn but not swapped (the program was paused): it is drawn again once
-  // the pause has ended.
-  bool swap_skipped = false;
+  // A redisplay came while the program was paused and drew nothing: the picture is drawn once the
+  // pause has ended.
+  bool held_by_pause = false;
   Scaling drawn_scaling = Scaling::kNone;
 };
 
@@ -184,8 +183,8 @@ void on_display() {
   // While paused the picture on the window stays as it was, and nothing is drawn: under a window
   // manager, frames drawn but not swapped while the window went full screen left the first swap
   // after the pause showing nothing.
-  state.swap_skipped = pause_requested.load(std::memory_order_acquire) != 0;
-  if (state.swap_skipped) return;
+  state.held_by_pause = pause_requested.load(std::memory_order_acquire) != 0;
+  if (state.held_by_pause) return;
   draw_frame(state);
   glutSwapBuffers();
 }
@@ -294,7 +293,7 @@ void serve(MainWindow& state) {
     }
   }
   const bool paused = pause_requested.load(std::memory_order_acquire) != 0;
-  if (display_buffers().has_newer_ready() || (state.swap_skipped && !paused) ||
+  if (display_buffers().has_newer_ready() || (state.held_by_pause && !paused) ||
       state.drawn_scaling != scaling.load(std::memory_order_relaxed)) {
     request_redisplay(state);
   }
@@ -399,10 +398,14 @@ int run_window(int argc, char** argv) {
 
   if (const auto code = requested_process_end()) return *code;
   // The window was destroyed from outside: stop the program as the close button would, and give
-  // the threads a moment to park.
+  // the threads a moment to park (the end request wakes this thread).
   press_close_button();
-  for (int waited_ms = 0; waited_ms < 2000 && !requested_process_end(); waited_ms += 10) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!requested_process_end()) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    host_thread_wake().wait_ms(static_cast<int>(left.count()));
   }
   return requested_process_end().value_or(0);
 }
