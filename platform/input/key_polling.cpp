@@ -31,13 +31,13 @@ Text inkey_string() {
   // A loop that does nothing but poll (no other line ran since its last empty poll) would keep a
   // processor busy: its polls wait briefly for a key (or a pause, close or stop) in place of the
   // yield, and take a key that came meanwhile.
-  const bool tight_loop = layer_state.line_changes_at_empty_poll == layer_state.line_changes;
+  if (layer_state.line_changes_at_empty_poll != layer_state.line_changes) {
+    Text key = take_key_text();
+    if (key.empty()) layer_state.line_changes_at_empty_poll = layer_state.line_changes;
+    return key;
+  }
   host().before_key_poll();
-  if (!tight_loop) host().sleep_ms(0);
-  std::optional<KeyPair> pair = key_queue().pop();
-  if (pair) return as_text(pair);
-  layer_state.line_changes_at_empty_poll = layer_state.line_changes;
-  if (!tight_loop) return Text();
+  if (const std::optional<KeyPair> pair = key_queue().pop()) return as_text(pair);
   host().idle_key_wait();
   return as_text(key_queue().pop());
 }
