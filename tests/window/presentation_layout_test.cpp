@@ -34,58 +34,26 @@ TEST(PresentationLayout, ViewportAndFilterOfEachView) {
     Presentation expected;
   };
   constexpr platform::window::Size kScreen{640, 350};
+  using enum DisplayVariant;
+  using enum Scaling;
+  using enum Filter;
+  // clang-format off
   const Case cases[] = {
-      {__LINE__,
-       {640, 350},
-       DisplayVariant::kWindow,
-       Scaling::kSmooth,
-       {{0, 0, 640, 350}, Filter::kNearest}},  // pixel for pixel
-      {__LINE__,
-       {800, 438},
-       DisplayVariant::kWindow,
-       Scaling::kSmooth,
-       {{0, 0, 800, 438}, Filter::kLinear}},
-      {__LINE__,
-       {800, 438},
-       DisplayVariant::kWindow,
-       Scaling::kStretch,
-       {{0, 0, 800, 438}, Filter::kNearest}},
-      {__LINE__,
-       {1024, 768},
-       DisplayVariant::kFullStretched,
-       Scaling::kSmooth,
-       {{0, 0, 1024, 768}, Filter::kNearest}},
-      {__LINE__,
-       {1024, 768},
-       DisplayVariant::kFullStretchedSmooth,
-       Scaling::kSmooth,
-       {{0, 0, 1024, 768}, Filter::kLinear}},
-      {__LINE__,
-       {1024, 768},
-       DisplayVariant::kFullWholeFactor,
-       Scaling::kSmooth,
-       {{192, 209, 640, 350}, Filter::kNearest}},
-      {__LINE__,
-       {1920, 1080},
-       DisplayVariant::kFullWholeFactor,
-       Scaling::kSmooth,
-       {{0, 15, 1920, 1050}, Filter::kNearest}},  // factor 3
-      {__LINE__,
-       {1920, 1080},
-       DisplayVariant::kFullWholeFactorSmooth,
-       Scaling::kSmooth,
-       {{0, 15, 1920, 1050}, Filter::kLinear}},
-      {__LINE__,
-       {1024, 768},
-       DisplayVariant::kFullWholeFactorSmooth,
-       Scaling::kSmooth,
-       {{192, 209, 640, 350}, Filter::kNearest}},  // factor 1: nothing to smooth
-      {__LINE__,
-       {600, 300},
-       DisplayVariant::kFullWholeFactor,
-       Scaling::kSmooth,
-       {{-20, -25, 640, 350}, Filter::kNearest}},  // a screen smaller than the picture
+      // The window at the screen's size shows it pixel for pixel; a larger one smooths.
+      {__LINE__, {640, 350},   kWindow,                kSmooth,  {{0, 0, 640, 350},      kNearest}},
+      {__LINE__, {800, 438},   kWindow,                kSmooth,  {{0, 0, 800, 438},      kLinear}},
+      {__LINE__, {800, 438},   kWindow,                kStretch, {{0, 0, 800, 438},      kNearest}},
+      {__LINE__, {1024, 768},  kFullStretched,         kSmooth,  {{0, 0, 1024, 768},     kNearest}},
+      {__LINE__, {1024, 768},  kFullStretchedSmooth,   kSmooth,  {{0, 0, 1024, 768},     kLinear}},
+      // Whole factors 1 and 3, centred; at factor 1 there is nothing to smooth.
+      {__LINE__, {1024, 768},  kFullWholeFactor,       kSmooth,  {{192, 209, 640, 350},  kNearest}},
+      {__LINE__, {1920, 1080}, kFullWholeFactor,       kSmooth,  {{0, 15, 1920, 1050},   kNearest}},
+      {__LINE__, {1920, 1080}, kFullWholeFactorSmooth, kSmooth,  {{0, 15, 1920, 1050},   kLinear}},
+      {__LINE__, {1024, 768},  kFullWholeFactorSmooth, kSmooth,  {{192, 209, 640, 350},  kNearest}},
+      // A display smaller than the picture.
+      {__LINE__, {600, 300},   kFullWholeFactor,       kSmooth,  {{-20, -25, 640, 350},  kNearest}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Presentation result =
