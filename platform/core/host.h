@@ -39,8 +39,8 @@ class Host {
   // Called on the program thread before every key poll, so a scripted host can top up the queue.
   virtual void before_key_poll() {}
   // Called on the program thread when a key poll in a tight polling loop found the queue empty:
-  // waits briefly (a few milliseconds at most) for a key, a pause, a close or a stop. The program
-  // waits for a key here, so the headless runner treats it as idle.
+  // waits until a key, a pause, a close or a stop comes (any of them since the last poll ends it
+  // at once). The program waits for a key here, so the headless runner treats it as idle.
   virtual void idle_key_wait() {}
 };
 

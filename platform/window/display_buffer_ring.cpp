@@ -46,6 +46,12 @@ void DisplayBufferRing::finish_build() {
   building_ = -1;
 }
 
+void DisplayBufferRing::abandon_build() {
+  assert(building_ >= 0);
+  states_[static_cast<size_t>(building_)].store(BufferState::kEmpty, std::memory_order_release);
+  building_ = -1;
+}
+
 int DisplayBufferRing::newest_ready_index() const {
   int newest = -1;
   uint64_t newest_sequence = shown_sequence_;

@@ -32,6 +32,8 @@ class DisplayBufferRing {
   // Builder side (one thread).
   DisplayBuffer& begin_build();
   void finish_build();
+  // Gives the buffer being built back as empty: the window never sees it.
+  void abandon_build();
 
   // Window side (one thread). Null when nothing newer than the buffer on screen is ready.
   const DisplayBuffer* take_newest_ready();

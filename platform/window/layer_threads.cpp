@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
@@ -19,6 +20,9 @@ DisplayBufferRing& display_buffers() {
   static DisplayBufferRing ring;
   return ring;
 }
+
+MainLoopCycle::MainLoopCycle(ProgramWaits& waits, Converter convert)
+    : waits_(waits), convert_(std::move(convert)) {}
 
 int64_t MainLoopCycle::run(int64_t now_ms) {
   if (finished_) return kUntilWoken;
@@ -44,20 +48,55 @@ int64_t MainLoopCycle::run(int64_t now_ms) {
   return convert_if_changed(now_ms);
 }
 
+// A change reaches a frame when the program thread waits, so every drawing operation that ends
+// before the wait (a whole edit of the line editor) shows at once; a frame whose conversion the
+// program thread left its wait during may show an operation half done and is thrown away. Only
+// while the program draws for longer than kConversionIntervalMs without waiting is a frame taken
+// as it stands, to show the progress.
 int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
   const Screen& source = screen();
   const uint64_t change_count = source.change_count();
-  if (converted_once_ && change_count == converted_change_count_) return kUntilWoken;
-  const int64_t due_ms = converted_at_ms_ + kConversionIntervalMs;
-  if (converted_once_ && now_ms < due_ms) return due_ms;
+  if (converted_once_ && change_count == converted_change_count_) {
+    change_seen_ = false;
+    waits_.no_wake_at_waits();
+    return kUntilWoken;
+  }
+  if (!change_seen_) {
+    change_seen_ = true;
+    change_seen_ms_ = now_ms;
+  }
+  const int64_t gap_due_ms = attempted_at_ms_ + kShortestFrameGapMs;
+  if (attempted_once_ && now_ms < gap_due_ms) return gap_due_ms;
+  const int64_t cadence_due_ms = change_seen_ms_ + kConversionIntervalMs;
+  uint64_t wait_word = waits_.word();
+  if (!ProgramWaits::is_waiting(wait_word) && now_ms < cadence_due_ms) {
+    waits_.wake_at_next_wait();
+    wait_word = waits_.word();
+    if (!ProgramWaits::is_waiting(wait_word)) return cadence_due_ms;
+  }
+  waits_.no_wake_at_waits();
+  attempted_once_ = true;
+  attempted_at_ms_ = now_ms;
   DisplayBufferRing& ring = display_buffers();
-  convert_screen(source, ring.begin_build());
+  DisplayBuffer& buffer = ring.begin_build();
+  if (convert_) {
+    convert_(source, buffer);
+  } else {
+    convert_screen(source, buffer);
+  }
+  const bool whole = ProgramWaits::is_waiting(wait_word) && waits_.still_in(wait_word);
+  if (!whole && now_ms < cadence_due_ms) {
+    ring.abandon_build();
+    return now_ms + kShortestFrameGapMs;
+  }
   ring.finish_build();
   host_thread_wake().notify();  // a frame is ready for the window thread
   converted_once_ = true;
   converted_change_count_ = change_count;
-  converted_at_ms_ = now_ms;
-  return kUntilWoken;
+  // A change made during the conversion waits for the next frame, counted from now.
+  change_seen_ = source.change_count() != change_count;
+  change_seen_ms_ = now_ms;
+  return change_seen_ ? now_ms + kShortestFrameGapMs : kUntilWoken;
 }
 
 namespace {
@@ -87,9 +126,11 @@ void main_loop_thread() {
       main_loop_wake().wait_ms(-1);
       continue;
     }
-    // A conversion put off to keep the cadence: the changes are known already, so sleep plainly.
+    // A conversion put off: the changes are known already, so further ones need not wake this
+    // thread; the program thread's next wait does when the conversion waits for it.
     sleeping.store(false, std::memory_order_relaxed);
-    std::this_thread::sleep_for(std::chrono::milliseconds(wake_at_ms - steady_ms()));
+    const int64_t left_ms = wake_at_ms - steady_ms();
+    if (left_ms > 0) main_loop_wake().wait_ms(static_cast<int>(left_ms));
   }
 }
 

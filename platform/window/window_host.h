@@ -1,6 +1,7 @@
 // The Host of the windowed program: the real monotonic clock and sleeps, message boxes served by
 // the window thread through the dialog slot, a tight key-polling loop that sleeps on the program
-// thread's wake-up call, and a parked program thread that sleeps for good.
+// thread's wake-up call, and a parked program thread that sleeps for good. Each of these waits
+// tells the main-loop thread that the screen stands still (program_waits.h).
 #pragma once
 
 #include "platform/core/host.h"

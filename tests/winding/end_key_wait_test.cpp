@@ -1,6 +1,7 @@
 // The wait for a key after the final clean-up, run for real on a thread of its own with keys,
 // pauses and stops sent from the test's thread: between its polls the wait sleeps on the program
-// thread's wake-up call, yet the first key still ends it, a pause holds it until the next key
+// thread's wake-up call with no time limit, so a wake-up that is lost hangs the test; the first
+// key ends it, a pause holds it until the next key
 // (which the pause uses up), and a stop ends the run there without the end prompt.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class WaitingHost : public winding_testing::ScriptedHost {
   }
   void idle_key_wait() override {
     idle_waits.fetch_add(1);
-    platform::program_thread_wake().wait_ms(1);
+    platform::program_thread_wake().wait_ms(-1);
   }
   void sleep_ms(int64_t milliseconds) override {
     if (platform::current_line == kKeyWaitLine && milliseconds > 0) {
@@ -67,7 +68,7 @@ class EndKeyWait : public ::testing::Test {
       } catch (const testing_support::ProgramThreadParked&) {
       }
     });
-    wait_until([this] { return host->idle_waits.load() >= 2; });
+    wait_until([this] { return host->idle_waits.load() >= 1; });
   }
 
   void finish() {
@@ -107,7 +108,8 @@ TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
   wait_until([this] { return host->pause_slices.load() > 0; });
   press('a');
   const int waits_before = host->idle_waits.load();
-  wait_until([&] { return host->idle_waits.load() > waits_before + 1; });
+  // Back in the wait after the pause: the poll before it found the queue empty.
+  wait_until([&] { return host->idle_waits.load() > waits_before; });
   EXPECT_FALSE(host->reached_end_prompt) << "the key that ended the pause is used up";
   EXPECT_TRUE(platform::key_queue().empty());
   press('b');

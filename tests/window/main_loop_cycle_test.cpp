@@ -1,15 +1,19 @@
 // The main-loop thread's pass: it answers the screen-change request before touching the screen,
-// converts only when the screen changed and at most once per 32 ms (telling when a put-off
-// conversion falls due), turns a close request into the stop request, and asks for the end of the
-// process only once the program thread has parked and the timer-event thread has ended.
+// converts a changed screen when the program thread waits (so an edit of several drawing steps
+// shows whole), holds it back while the program draws until the 32 ms cadence falls due, drops a
+// frame that the program drew into meanwhile, keeps frames 16 ms apart, turns a close request into
+// the stop request, and asks for the end of the process only once the program thread has parked
+// and the timer-event thread has ended.
 #include <gtest/gtest.h>
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
 #include "platform/core/verbs.h"
+#include "platform/core/wake_signal.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/process_end.h"
+#include "platform/window/program_waits.h"
 #include "support/test_host.h"
 
 namespace {
@@ -18,17 +22,38 @@ using platform::window::display_buffers;
 using platform::window::kUntilWoken;
 using platform::window::MainLoopCycle;
 
+void draw_something() {
+  platform::screen().set_pixel(5, 5, platform::screen().pixel(5, 5) ^ 1u);
+  platform::screen().mark_changed();
+}
+
 class MainLoopCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     while (display_buffers().take_newest_ready() != nullptr) {
     }
+    platform::main_loop_wake().consume();
+    waits.begin_wait();  // the program thread waits unless a test says otherwise
   }
+  // Converts as the real pass does; when asked to, the program thread leaves its wait and draws
+  // while the screen is being read.
+  void convert(const platform::Screen& source, platform::window::DisplayBuffer& buffer) {
+    platform::window::convert_screen(source, buffer);
+    if (!draw_during_conversion) return;
+    waits.end_wait();
+    draw_something();
+  }
+
   testing_support::LayerFixture layer;
-  MainLoopCycle loop;
+  platform::window::ProgramWaits waits;
+  bool draw_during_conversion = false;
+  MainLoopCycle loop{
+      waits, [this](const platform::Screen& source, platform::window::DisplayBuffer& buffer) {
+        convert(source, buffer);
+      }};
 };
 
-TEST_F(MainLoopCycleTest, ConvertsAChangedScreenAtMostOncePer32Milliseconds) {
+TEST_F(MainLoopCycleTest, ConvertsTheStartScreenAtTheFirstWaitAndThenOnlyChanges) {
   EXPECT_EQ(loop.run(1000), kUntilWoken);
   const platform::window::DisplayBuffer* frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
@@ -38,16 +63,100 @@ TEST_F(MainLoopCycleTest, ConvertsAChangedScreenAtMostOncePer32Milliseconds) {
 
   platform::screen().set_pixel(5, 5, 14);
   platform::screen().mark_changed();
-  EXPECT_EQ(loop.run(1060), kUntilWoken) << "more than 32 ms since the last: at once";
+  EXPECT_EQ(loop.run(1060), kUntilWoken);
   frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->pixels[5u * 640u + 5u], platform::window::opaque_word(platform::ega_color(62)));
+}
 
-  platform::screen().mark_changed();
-  EXPECT_EQ(loop.run(1070), 1092) << "put off until 32 ms after the last";
-  EXPECT_FALSE(display_buffers().has_newer_ready());
-  EXPECT_EQ(loop.run(1092), kUntilWoken);
+// After a frame at 1000, the screen changes and the pass first sees it at first_seen_ms while the
+// program draws; at now_ms the program waits or draws, and may draw during the conversion.
+struct ConversionCase {
+  const char* what;
+  int64_t first_seen_ms;
+  int64_t now_ms;
+  bool waiting;
+  bool draw_during_conversion;
+  bool frame_shown;
+  int64_t wake_at_ms;
+};
+
+TEST_F(MainLoopCycleTest, ConvertsAtTheProgramsWaitsAndOnTheCadenceWhileItDraws) {
+  // clang-format off
+  const ConversionCase cases[] = {
+      // what                                         seen  now   wait   draws  frame  wake at
+      {"a wait shows the change at once",             1040, 1041, true,  false, true,  kUntilWoken},
+      {"drawing holds it back until the cadence",     1040, 1071, false, false, false, 1072},
+      {"drawing past the cadence shows progress",     1040, 1072, false, false, true,  kUntilWoken},
+      {"frames stay 16 ms apart",                     1005, 1010, true,  false, false, 1016},
+      {"a frame drawn into meanwhile is dropped",     1040, 1041, true,  true,  false, 1057},
+      {"unless the cadence is due: progress",         1040, 1072, true,  true,  true,  1088},
+      {"drawing without a wait past the cadence too", 1040, 1072, false, true,  true,  1088},
+  };
+  // clang-format on
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::reset_layer();
+    platform::window::ProgramWaits case_waits;
+    bool drawing_now = false;
+    MainLoopCycle cycle(case_waits,
+                        [&](const platform::Screen& source, platform::window::DisplayBuffer& b) {
+                          platform::window::convert_screen(source, b);
+                          if (!drawing_now) return;
+                          if (platform::window::ProgramWaits::is_waiting(case_waits.word()))
+                            case_waits.end_wait();
+                          draw_something();
+                        });
+    case_waits.begin_wait();
+    ASSERT_EQ(cycle.run(1000), kUntilWoken);
+    ASSERT_NE(display_buffers().take_newest_ready(), nullptr);
+    case_waits.end_wait();
+    draw_something();
+    cycle.run(c.first_seen_ms);
+    ASSERT_FALSE(display_buffers().has_newer_ready());
+    if (c.waiting) case_waits.begin_wait();
+    drawing_now = c.draw_during_conversion;
+    EXPECT_EQ(cycle.run(c.now_ms), c.wake_at_ms);
+    EXPECT_EQ(display_buffers().take_newest_ready() != nullptr, c.frame_shown);
+    while (display_buffers().take_newest_ready() != nullptr) {
+    }
+  }
+}
+
+TEST_F(MainLoopCycleTest, AHeldBackChangeWakesTheLoopAtTheNextWaitOnly) {
+  loop.run(1000);
+  waits.end_wait();
+  waits.begin_wait();
+  EXPECT_FALSE(platform::main_loop_wake().consume()) << "nothing held back: waits wake nobody";
+  waits.end_wait();
+
+  draw_something();
+  EXPECT_EQ(loop.run(1100), 1132);
+  EXPECT_FALSE(platform::main_loop_wake().consume());
+  waits.begin_wait();
+  EXPECT_TRUE(platform::main_loop_wake().consume()) << "the wait the change was held for";
+  EXPECT_EQ(loop.run(1101), kUntilWoken);
   EXPECT_TRUE(display_buffers().has_newer_ready());
+  waits.end_wait();
+  waits.begin_wait();
+  EXPECT_FALSE(platform::main_loop_wake().consume()) << "once shown, waits wake nobody again";
+}
+
+TEST_F(MainLoopCycleTest, AFrameDroppedForDrawingIsTakenAgainAtTheNextWait) {
+  loop.run(1000);
+  display_buffers().take_newest_ready();
+  draw_something();
+  draw_during_conversion = true;
+  EXPECT_EQ(loop.run(1100), 1116);
+  EXPECT_FALSE(display_buffers().has_newer_ready());
+  draw_during_conversion = false;
+  waits.begin_wait();
+  EXPECT_EQ(loop.run(1116), kUntilWoken);
+  const platform::window::DisplayBuffer* frame = display_buffers().take_newest_ready();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->pixels[5u * 640u + 5u],
+            platform::window::opaque_word(
+                platform::screen().palette_entry(platform::screen().pixel(5, 5))));
 }
 
 TEST_F(MainLoopCycleTest, AnswersTheScreenChangeRequestAndWaitsForItsEnd) {
