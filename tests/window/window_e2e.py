@@ -10,9 +10,13 @@ Usage: window_e2e.py --schemes PATH --headless PATH [unittest test names...]
 """
 import argparse
 import ctypes
+import mmap
 import os
+import random
 import select
+import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -34,13 +38,18 @@ SERVER = None
 
 
 class XServer:
-    """A private Xvfb; the display number is the one it reports on -displayfd."""
+    """A private Xvfb; the display number is the one it reports on -displayfd. With
+    shared_framebuffer, the screen's pixels lie in a file of a private folder that FrameSampler
+    reads without asking the server."""
 
-    def __init__(self):
+    def __init__(self, shared_framebuffer=False):
         read_end, write_end = os.pipe()
+        self.framebuffer_folder = tempfile.mkdtemp(prefix="schemes-fb-") if shared_framebuffer \
+            else None
+        extra = ["-fbdir", self.framebuffer_folder] if shared_framebuffer else []
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX"],
+             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX"] + extra,
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(write_end)
         number = b""
@@ -63,6 +72,129 @@ class XServer:
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(10)
+        if self.framebuffer_folder:
+            shutil.rmtree(self.framebuffer_folder, ignore_errors=True)
+
+
+class FrameSampler:
+    """Reads an area of the screen straight from Xvfb's memory-mapped framebuffer (an XWD file:
+    a big-endian header, a colour map, then rows of 32-bit pixels B, G, R, X), so it can look
+    every millisecond or so without a round trip to the server and see every frame the window
+    shows for longer than that."""
+
+    def __init__(self, server):
+        path = os.path.join(server.framebuffer_folder, "Xvfb_screen0")
+        with open(path, "rb") as stream:
+            self.map = mmap.mmap(stream.fileno(), 0, access=mmap.ACCESS_READ)
+        fields = struct.unpack(">25I", self.map[:100])
+        header_size, bits_per_pixel, self.bytes_per_line, colours = (
+            fields[0], fields[11], fields[12], fields[19])
+        assert bits_per_pixel == 32, bits_per_pixel
+        self.data_offset = header_size + 12 * colours
+
+    def area(self, left, top, width, height):
+        """The area's rows (root coordinates), each as width * 4 bytes B, G, R, X."""
+        rows = []
+        for y in range(top, top + height):
+            start = self.data_offset + y * self.bytes_per_line + left * 4
+            rows.append(self.map[start:start + width * 4])
+        return rows
+
+
+def root_origin(x, window):
+    """Where the window's client area starts on the screen."""
+    origin = window.translate_coords(x.screen().root, 0, 0)
+    return -origin.x, -origin.y
+
+
+# The line editor's entry at the Z= prompt: text row 3 from column 10 on, ten cells wide.
+ENTRY_AREA = (72, 28, 80, 14)  # left, top, width, height in the window, pixel for pixel
+ENTRY_CELLS = ENTRY_AREA[2] // 8
+
+
+class EntryWatch:
+    """Types digits and Backspaces into the line editor at a typist's pace and samples the entry
+    in between through a FrameSampler: when each key first changed the pixels, and whether any
+    sample lacked the input cursor (a frame taken between the steps of one edit)."""
+
+    def __init__(self, program, window, sampler, seed):
+        self.program, self.sampler = program, sampler
+        left, top = root_origin(program.x, window)
+        self.area = (left + ENTRY_AREA[0], top + ENTRY_AREA[1], ENTRY_AREA[2], ENTRY_AREA[3])
+        self.random = random.Random(seed)
+        self.entry = ""
+        self.typed = ""
+        # With an empty entry the input cursor fills the first cell: its middle has its colour.
+        deadline = time.monotonic() + 10
+        while True:
+            middle = self.sample()[ENTRY_AREA[3] // 2]
+            self.cursor_row = middle[0:32]
+            if len(set(bytes(self.cursor_row[i:i + 3]) for i in range(0, 32, 4))) == 1 and \
+                    middle[32:36] != middle[0:4]:
+                break
+            if time.monotonic() > deadline:
+                raise AssertionError("the input cursor never showed at the Z= prompt")
+            time.sleep(0.02)
+
+    def sample(self):
+        return self.sampler.area(*self.area)
+
+    def shows_cursor(self, rows):
+        """True when some pixel row has a whole cell in the cursor's colour. A sample taken while
+        the window copies a frame in is old above and new below; each half still has the cursor."""
+        return any(row[4 * 8 * cell:4 * 8 * (cell + 1)] == self.cursor_row
+                   for row in rows for cell in range(ENTRY_CELLS))
+
+    def next_key(self):
+        if self.entry and (len(self.entry) >= 6 or self.random.random() < 0.4):
+            self.entry = self.entry[:-1]
+            self.typed += "\\b"
+            return "BackSpace"
+        digit = str(self.random.randint(1, 9))
+        self.entry += digit
+        self.typed += digit
+        return digit
+
+    def type_keys(self, count, slowest=0.120, fastest=0.040):
+        """Presses count keys; returns one (milliseconds to the first changed pixel, whether a
+        sample lacked the cursor) per key."""
+        results = []
+        for _ in range(count):
+            before = self.sample()
+            key = self.next_key()
+            keycode = self.program.x.keysym_to_keycode(XK.string_to_keysym(key))
+            start = time.perf_counter()
+            xtest.fake_input(self.program.x, X.KeyPress, keycode)
+            xtest.fake_input(self.program.x, X.KeyRelease, keycode)
+            self.program.x.sync()
+            pace = self.random.uniform(fastest, slowest)
+            changed_ms, lacked = None, False
+            while True:
+                rows = self.sample()
+                now = time.perf_counter() - start
+                if changed_ms is None and rows != before:
+                    changed_ms = now * 1000
+                lacked = lacked or not self.shows_cursor(rows)
+                if (changed_ms is not None and now >= pace) or now > 2:
+                    break
+                time.sleep(0.0005)
+            if changed_ms is None:
+                raise AssertionError("no change on the screen after %s" % key)
+            results.append((changed_ms, lacked))
+        return results
+
+    def matches(self, picture):
+        """True when the entry area shows what picture (width, height, RGB) shows there."""
+        width, _, pixels = picture
+        left, top, area_width, _ = ENTRY_AREA
+        for y, row in enumerate(self.sample()):
+            start = ((top + y) * width + left) * 3
+            expected = pixels[start:start + area_width * 3]
+            shown = bytearray(area_width * 3)
+            shown[0::3], shown[1::3], shown[2::3] = row[2::4], row[1::4], row[0::4]
+            if bytes(shown) != expected:
+                return False
+        return True
 
 
 def env_for(server):

@@ -4,8 +4,8 @@ Xvfb of 1280x800 where the whole-factor views scale by 2.
 
 The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
 window with the keyboard), the four full-screen views and the way back, resizes brought back to the
-aspect ratio and within the display, and closing through the window manager. All but the last also
-run with --no-window-manager. Exit status 77 (skip) only when the X server cannot start; a missing
+aspect ratio and within the display, closing through the window manager, and whole frames while
+keys are typed. All but closing also run with --no-window-manager. Exit status 77 (skip) only when the X server cannot start; a missing
 openbox fails.
 
 Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [test names...]
@@ -415,6 +415,27 @@ class CloseTest(WindowTest):
                 self.assertEqual(self.program.wait_exit(1.0), 0)
 
 
+class WholeFrameTest(WindowTest):
+    KEYS_PER_ROUND = 50
+    ROUNDS = 3
+
+    def test_every_frame_typed_at_a_typists_pace_shows_the_input_cursor(self):
+        # Each key of the line editor takes the input cursor off, changes the entry and puts the
+        # cursor back: a frame taken in between shows no cursor. The framebuffer is read every
+        # half millisecond or so, while keys come 40 to 120 ms apart.
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        watch = e2e.EntryWatch(self.program, window, e2e.FrameSampler(e2e.SERVER), seed=13)
+        for round_number in range(self.ROUNDS):
+            with self.subTest(round=round_number):
+                results = watch.type_keys(self.KEYS_PER_ROUND)
+                lacking = [index for index, (_, lacked) in enumerate(results) if lacked]
+                self.assertEqual(lacking, [], "keys after which a frame lacked the input cursor")
+                picture = e2e.headless_image(watch.typed)
+                self.program.wait_until(lambda: watch.matches(picture),
+                                        "the entry does not show what was typed")
+
+
 def wait_for_window_of(watcher, sibling_id, timeout=10):
     """Waits for the CreateNotify of a new window made by the client that made sibling_id."""
     deadline = time.monotonic() + timeout
@@ -438,7 +459,7 @@ def main():
     e2e.SCHEMES, e2e.HEADLESS = options.schemes, options.headless
     e2e.SCREEN_SIZE = SCREEN_SIZE
     try:
-        e2e.SERVER = e2e.XServer()
+        e2e.SERVER = e2e.XServer(shared_framebuffer=True)
     except (RuntimeError, OSError) as error:
         print("SKIPPED: the X server cannot start here: %s" % error)
         return e2e.SKIP_EXIT_CODE
