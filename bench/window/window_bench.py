@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Figures of the windowed program in a private Xvfb with Mesa's software GL (no assertions).
 
-1. Latency from a key press to changed pixels: at the Z= prompt, a digit and Backspace in turn,
-   each pressed through XTEST; the time until the line editor's row shows a change. Goal: median
-   within 25 ms, p95 within 45 ms. With --baseline, the same figure of an older build beside it,
-   measured in the same run.
+1. Keys in the line editor at a typist's pace: at the Z= prompt, digits and Backspaces pressed
+   through XTEST 40 to 120 ms apart, the entry read straight from the server's framebuffer about
+   every half millisecond. For each key, the time until the entry's pixels first change, and
+   whether a frame without the input cursor showed (a frame taken between the steps of one edit:
+   half drawn). Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With
+   --baseline, the same figures of an older build beside them, measured in the same run.
 2. CPU time of the whole process per second, with each thread's share, while the program waits:
    - the animation between its steps (one step a second); goal below 1.5 % of one core;
-   - the finished diagram, waiting for a key after the clean-up; goal below 2 %;
-   - the end prompt, waiting for its key; goal below 1.5 %.
+   - the finished diagram, waiting for a key after the clean-up; goal below 0.5 %;
+   - the end prompt, waiting for its key; goal below 0.5 %.
    With --baseline, the same waits of the older build are measured in the same run, one after
    the other, and printed beside these.
 
@@ -17,74 +19,38 @@ Usage: window_bench.py --schemes PATH [--baseline PATH] [--presses N] [--seconds
 import argparse
 import os
 import statistics
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "window"))
-import window_e2e  # noqa: E402  (the X server and program helpers)
-from Xlib import X  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-
-MAIN_TITLE = window_e2e.MAIN_TITLE
+import window_e2e  # noqa: E402  (the X server, program and framebuffer helpers)
 
 
-def press(x, keysym_name):
-    from Xlib import XK
-    keycode = x.keysym_to_keycode(XK.string_to_keysym(keysym_name))
-    xtest.fake_input(x, X.KeyPress, keycode)
-    xtest.fake_input(x, X.KeyRelease, keycode)
-    x.sync()
-
-
-def input_row(program, window):
-    # The third text row, where Z= waits for its digits.
-    return program.capture(window, 0, 28, 320, 14)
-
-
-def key_latencies(program, window, presses):
-    x = program.x
-    latencies = []
-    for index in range(presses):
-        before = input_row(program, window)
-        start = time.perf_counter()
-        press(x, "7" if index % 2 == 0 else "BackSpace")
-        while input_row(program, window) == before:
-            if time.perf_counter() - start > 2:
-                raise RuntimeError("no change on the screen after a key press")
-        latencies.append((time.perf_counter() - start) * 1000)
-        time.sleep(0.05)
-    return latencies
-
-
-def prompt_latencies(program, presses):
-    """Key latencies at the Z= prompt, once the window stands at its first size."""
-    window = program.main_window()
-    program.wait_for_size(window, (640, 350))
-    time.sleep(0.5)
-    return window, key_latencies(program, window, presses)
-
-
-def latency_summary(latencies):
-    latencies = sorted(latencies)
-    p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
-    return "median %.1f ms, p95 %.1f ms, max %.1f ms" % (statistics.median(latencies), p95,
-                                                         latencies[-1])
-
-
-def baseline_latencies(schemes, presses):
-    """The key latencies of another build, in a server of its own."""
+def typed_key_figures(schemes, presses):
+    """(milliseconds to changed pixels, half drawn) per key of one build, in a server of its own."""
     saved = window_e2e.SCHEMES, window_e2e.SERVER
     window_e2e.SCHEMES = schemes
-    window_e2e.SERVER = window_e2e.XServer()
+    window_e2e.SERVER = window_e2e.XServer(shared_framebuffer=True)
     program = window_e2e.Program()
     try:
-        return prompt_latencies(program, presses)[1]
+        window = program.main_window()
+        program.wait_for_size(window, (640, 350))
+        time.sleep(0.5)
+        sampler = window_e2e.FrameSampler(window_e2e.SERVER)
+        return window_e2e.EntryWatch(program, window, sampler, seed=13).type_keys(presses)
     finally:
         program.stop()
         window_e2e.SERVER.stop()
         window_e2e.SCHEMES, window_e2e.SERVER = saved
+
+
+def key_summary(results):
+    latencies = sorted(latency for latency, _ in results)
+    p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
+    half_drawn = sum(1 for _, lacked in results if lacked)
+    return "median %.1f ms, p95 %.1f ms, max %.1f ms; half-drawn frames after %d of %d keys" % (
+        statistics.median(latencies), p95, latencies[-1], half_drawn, len(results))
 
 
 def cpu_seconds(stat_path):
@@ -111,8 +77,8 @@ def thread_cpu_seconds(pid):
 
 
 IDLE_GOALS = (("the animation waits 1 s per step", 1.5),
-              ("the finished diagram waits for a key", 2.0),
-              ("the end prompt waits for a key", 1.5))
+              ("the finished diagram waits for a key", 0.5),
+              ("the end prompt waits for a key", 0.5))
 
 
 def cpu_share(pid, seconds):
@@ -176,23 +142,19 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--schemes", required=True)
     parser.add_argument("--baseline", help="an older build of schemes to measure beside it")
-    parser.add_argument("--presses", type=int, default=40)
+    parser.add_argument("--presses", type=int, default=50)
     parser.add_argument("--seconds", type=int, default=10, help="length of each CPU figure")
     options = parser.parse_args()
     window_e2e.SCHEMES = options.schemes
     window_e2e.HEADLESS = os.path.join(os.path.dirname(os.path.abspath(options.schemes)),
                                        "schemes-headless")
+    print("keys at a typist's pace, to changed pixels: %s (goal: median within 15 ms, p95 within "
+          "20 ms, none half drawn)" % key_summary(typed_key_figures(options.schemes,
+                                                                    options.presses)))
+    if options.baseline:
+        print("  baseline %s: %s" % (options.baseline, key_summary(
+            typed_key_figures(options.baseline, options.presses))))
     window_e2e.SERVER = window_e2e.XServer()
-    program = window_e2e.Program()
-    try:
-        window, latencies = prompt_latencies(program, options.presses)
-        print("key press to changed pixels over %d presses: %s (goal: median within 25 ms, p95 "
-              "within 45 ms)" % (len(latencies), latency_summary(latencies)))
-        if options.baseline:
-            print("  baseline %s: %s" % (options.baseline, latency_summary(
-                baseline_latencies(options.baseline, options.presses))))
-    finally:
-        program.stop()
     try:
         figures = idle_figures(options.schemes, options.seconds)
         baseline = idle_figures(options.baseline, options.seconds) if options.baseline else None
