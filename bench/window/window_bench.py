@@ -7,7 +7,8 @@
    whether a frame without the input cursor showed (a frame taken between the steps of one edit:
    half drawn). Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With
    --baseline, the same figures of an older build beside them, measured in the same run.
-2. CPU time of the whole process per second, with each thread's share, while the program waits:
+2. CPU time of the process's threads per second (the scheduler's nanosecond counts), with their
+   wake-ups a second and each thread's share, while the program waits:
    - the animation between its steps (one step a second); goal below 1.5 % of one core;
    - the finished diagram, waiting for a key after the clean-up; goal below 0.5 %;
    - the end prompt, waiting for its key; goal below 0.5 %.
@@ -53,26 +54,23 @@ def key_summary(results):
         statistics.median(latencies), p95, latencies[-1], half_drawn, len(results))
 
 
-def cpu_seconds(stat_path):
-    with open(stat_path) as stream:
-        fields = stream.read().rsplit(")", 1)[1].split()
-    ticks = os.sysconf("SC_CLK_TCK")
-    return (int(fields[11]) + int(fields[12])) / ticks
-
-
-def thread_cpu_seconds(pid):
-    """CPU seconds of each thread, by name (threads of one name summed)."""
+def thread_figures(pid):
+    """Per thread, by name (threads of one name summed): seconds on a processor and the number of
+    times it was put on one (each wake-up once), from the scheduler's nanosecond counts."""
     result = {}
     for task in os.listdir("/proc/%d/task" % pid):
         folder = "/proc/%d/task/%s" % (pid, task)
         try:
             with open(folder + "/comm") as stream:
                 name = stream.read().strip()
-            if task == str(pid):
-                name = "window (main)"
-            result[name] = result.get(name, 0.0) + cpu_seconds(folder + "/stat")
+            with open(folder + "/schedstat") as stream:
+                run_ns, _, slices = map(int, stream.read().split())
         except OSError:
             continue
+        if task == str(pid):
+            name = "window (main)"
+        seconds, count = result.get(name, (0.0, 0))
+        result[name] = (seconds + run_ns / 1e9, count + slices)
     return result
 
 
@@ -82,15 +80,17 @@ IDLE_GOALS = (("the animation waits 1 s per step", 1.5),
 
 
 def cpu_share(pid, seconds):
-    """Percent of one core used by the process over the next seconds, and each thread's share."""
-    used_before = cpu_seconds("/proc/%d/stat" % pid)
-    threads_before = thread_cpu_seconds(pid)
+    """Percent of one core used by the process's threads over the next seconds, their wake-ups a
+    second, and each thread's share of a core."""
+    before = thread_figures(pid)
     time.sleep(seconds)
-    used = cpu_seconds("/proc/%d/stat" % pid) - used_before
-    threads_after = thread_cpu_seconds(pid)
-    shares = {name: 100 * (threads_after[name] - threads_before.get(name, 0.0)) / seconds
-              for name in threads_after}
-    return 100 * used / seconds, shares
+    after = thread_figures(pid)
+    shares, wakes = {}, 0
+    for name, (used, count) in after.items():
+        used_before, count_before = before.get(name, (0.0, 0))
+        shares[name] = 100 * (used - used_before) / seconds
+        wakes += count - count_before
+    return sum(shares.values()), wakes / seconds, shares
 
 
 def idle_figures(schemes, seconds):
@@ -125,16 +125,17 @@ def idle_figures(schemes, seconds):
 
 def print_idle_figures(figures, baseline):
     for index, (what, goal) in enumerate(IDLE_GOALS):
-        share, threads = figures[index]
-        line = "CPU while %s: %.2f %% of one core" % (what, share)
+        share, wakes, threads = figures[index]
+        line = "CPU while %s: %.2f %% of one core, %.0f wake-ups/s" % (what, share, wakes)
         if baseline:
-            line += " (baseline %.2f %%)" % baseline[index][0]
+            line += " (baseline %.2f %%, %.0f wake-ups/s)" % baseline[index][:2]
         print(line + " (goal: below %.1f %%)" % goal)
         for name in sorted(threads):
-            if threads[name] > 0 or (baseline and baseline[index][1].get(name, 0) > 0):
+            older = baseline[index][2].get(name, 0.0) if baseline else 0.0
+            if threads[name] >= 0.005 or older >= 0.005:
                 row = "  %-16s %.2f %%" % (name, threads[name])
                 if baseline:
-                    row += "  (baseline %.2f %%)" % baseline[index][1].get(name, 0.0)
+                    row += "  (baseline %.2f %%)" % older
                 print(row)
 
 

@@ -1,4 +1,4 @@
-// The conversion that the main-loop thread runs when the screen changed, at most once per 32 ms.
+// The conversion that the main-loop thread runs when the screen changed (see MainLoopCycle).
 #include "platform/window/palette_conversion.h"
 
 #include <array>

@@ -16,16 +16,17 @@ void ProgramWaits::begin_wait() {
   }
 }
 
+// The two read-modify-writes of end_wait and still_in meet on the word: when still_in comes
+// first, its release makes the pixels it read precede, through end_wait's acquire, everything the
+// program thread draws after the wait, so none of that was read; when end_wait comes first,
+// still_in reads the new word. (Fences would say the same, but the thread checker cannot follow
+// them.)
 void ProgramWaits::end_wait() {
   word_.fetch_add(1, std::memory_order_seq_cst);
-  // The pixels drawn after this are ordered after the increment: a conversion that reads any of
-  // them then reads the new word in still_in.
-  std::atomic_thread_fence(std::memory_order_release);
 }
 
-bool ProgramWaits::still_in(uint64_t word) const {
-  std::atomic_thread_fence(std::memory_order_acquire);
-  return word_.load(std::memory_order_relaxed) == word;
+bool ProgramWaits::still_in(uint64_t word) {
+  return word_.fetch_add(0, std::memory_order_acq_rel) == word;
 }
 
 ProgramWaits& program_waits() {

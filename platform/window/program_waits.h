@@ -29,7 +29,7 @@ class ProgramWaits {
   uint64_t word() const { return word_.load(std::memory_order_seq_cst); }
   // True when the program thread has stayed in the wait of `word` (read before the screen) up to
   // now; call after reading the screen.
-  bool still_in(uint64_t word) const;
+  bool still_in(uint64_t word);
   // The next begin_wait wakes the main-loop thread (main_loop_wake), once. Read the word again
   // after this: a wait that began before it wakes nobody.
   void wake_at_next_wait() { wake_wanted_.store(true, std::memory_order_seq_cst); }
