@@ -3,9 +3,9 @@
 
 1. Keys in the line editor at a typist's pace: at the Z= prompt, digits and Backspaces pressed
    through XTEST 40 to 120 ms apart, the entry read straight from the server's framebuffer about
-   every half millisecond. For each key, the time until the entry's pixels first change, and
-   whether a frame without the input cursor showed (a frame taken between the steps of one edit:
-   half drawn). Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With
+   every half millisecond. For each key, the time until the entry's pixels first change and
+   until they show the whole edit (as they stand before the next key), and whether a frame
+   without the input cursor showed (a frame taken between the steps of one edit: half drawn). Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With
    --baseline, the same figures of an older build beside them, measured in the same run.
 2. CPU time of the process's threads per second (the scheduler's nanosecond counts), with their
    wake-ups a second and each thread's share, while the program waits:
@@ -29,7 +29,7 @@ import window_e2e  # noqa: E402  (the X server, program and framebuffer helpers)
 
 
 def typed_key_figures(schemes, presses):
-    """(milliseconds to changed pixels, half drawn) per key of one build, in a server of its own."""
+    """A KeyResult per key of one build, in a server of its own."""
     saved = window_e2e.SCHEMES, window_e2e.SERVER
     window_e2e.SCHEMES = schemes
     window_e2e.SERVER = window_e2e.XServer(shared_framebuffer=True)
@@ -46,12 +46,19 @@ def typed_key_figures(schemes, presses):
         window_e2e.SCHEMES, window_e2e.SERVER = saved
 
 
-def key_summary(results):
-    latencies = sorted(latency for latency, _ in results)
+def latency_summary(latencies):
+    latencies = sorted(latencies)
     p95 = latencies[min(len(latencies) - 1, int(round(0.95 * len(latencies))) - 1)]
-    half_drawn = sum(1 for _, lacked in results if lacked)
-    return "median %.1f ms, p95 %.1f ms, max %.1f ms; half-drawn frames after %d of %d keys" % (
-        statistics.median(latencies), p95, latencies[-1], half_drawn, len(results))
+    return "median %.1f ms, p95 %.1f ms, max %.1f ms" % (statistics.median(latencies), p95,
+                                                         latencies[-1])
+
+
+def key_summary(results):
+    half_drawn = sum(1 for result in results if result.lacked_cursor)
+    return "to the first changed pixel %s; to the whole edit %s; half-drawn frames after %d of " \
+        "%d keys" % (latency_summary([result.first_change_ms for result in results]),
+                     latency_summary([result.whole_ms for result in results]), half_drawn,
+                     len(results))
 
 
 def thread_figures(pid):
@@ -149,11 +156,11 @@ def main():
     window_e2e.SCHEMES = options.schemes
     window_e2e.HEADLESS = os.path.join(os.path.dirname(os.path.abspath(options.schemes)),
                                        "schemes-headless")
-    print("keys at a typist's pace, to changed pixels: %s (goal: median within 15 ms, p95 within "
-          "20 ms, none half drawn)" % key_summary(typed_key_figures(options.schemes,
-                                                                    options.presses)))
+    print("keys at a typist's pace (goal: the whole edit in median within 15 ms, p95 within 20 ms, "
+          "none half drawn):\n  %s" % key_summary(typed_key_figures(options.schemes,
+                                                                   options.presses)))
     if options.baseline:
-        print("  baseline %s: %s" % (options.baseline, key_summary(
+        print("  baseline %s:\n  %s" % (options.baseline, key_summary(
             typed_key_figures(options.baseline, options.presses))))
     window_e2e.SERVER = window_e2e.XServer()
     try:

@@ -9,6 +9,7 @@ for the same keys. Exit status 77 (skip) only when the X server cannot start.
 Usage: window_e2e.py --schemes PATH --headless PATH [unittest test names...]
 """
 import argparse
+import collections
 import ctypes
 import mmap
 import os
@@ -112,6 +113,11 @@ ENTRY_AREA = (72, 28, 80, 14)  # left, top, width, height in the window, pixel f
 ENTRY_CELLS = ENTRY_AREA[2] // 8
 
 
+# What one key did on the screen: milliseconds to the first changed pixel and to the edit shown
+# whole (the entry as it stood before the next key), and whether a frame lacked the input cursor.
+KeyResult = collections.namedtuple("KeyResult", "first_change_ms whole_ms lacked_cursor")
+
+
 class EntryWatch:
     """Types digits and Backspaces into the line editor at a typist's pace and samples the entry
     in between through a FrameSampler: when each key first changed the pixels, and whether any
@@ -156,8 +162,7 @@ class EntryWatch:
         return digit
 
     def type_keys(self, count, slowest=0.120, fastest=0.040):
-        """Presses count keys; returns one (milliseconds to the first changed pixel, whether a
-        sample lacked the cursor) per key."""
+        """Presses count keys; returns one KeyResult per key."""
         results = []
         for _ in range(count):
             before = self.sample()
@@ -168,19 +173,22 @@ class EntryWatch:
             xtest.fake_input(self.program.x, X.KeyRelease, keycode)
             self.program.x.sync()
             pace = self.random.uniform(fastest, slowest)
-            changed_ms, lacked = None, False
+            changes = []  # (milliseconds after the key, rows) whenever the area changed
+            lacked = False
             while True:
                 rows = self.sample()
                 now = time.perf_counter() - start
-                if changed_ms is None and rows != before:
-                    changed_ms = now * 1000
-                lacked = lacked or not self.shows_cursor(rows)
-                if (changed_ms is not None and now >= pace) or now > 2:
+                if rows != (changes[-1][1] if changes else before):
+                    changes.append((now * 1000, rows))
+                shows_cursor = self.shows_cursor(rows)
+                lacked = lacked or not shows_cursor
+                if (changes and shows_cursor and now >= pace) or now > 2:
                     break
                 time.sleep(0.0005)
-            if changed_ms is None:
+            if not changes:
                 raise AssertionError("no change on the screen after %s" % key)
-            results.append((changed_ms, lacked))
+            whole_ms = next(ms for ms, rows in changes if rows == changes[-1][1])
+            results.append(KeyResult(changes[0][0], whole_ms, lacked))
         return results
 
     def matches(self, picture):

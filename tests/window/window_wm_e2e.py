@@ -429,7 +429,8 @@ class WholeFrameTest(WindowTest):
         for round_number in range(self.ROUNDS):
             with self.subTest(round=round_number):
                 results = watch.type_keys(self.KEYS_PER_ROUND)
-                lacking = [index for index, (_, lacked) in enumerate(results) if lacked]
+                lacking = [index for index, result in enumerate(results)
+                           if result.lacked_cursor]
                 self.assertEqual(lacking, [], "keys after which a frame lacked the input cursor")
                 picture = e2e.headless_image(watch.typed)
                 self.program.wait_until(lambda: watch.matches(picture),
