@@ -379,8 +379,14 @@ int run_window(int argc, char** argv) {
     return 1;
   }
   open_window(state);
-  // Listening and the keyboard first: keys pressed as soon as the window appears count.
-  state.key_listener.open(state.display, state.window);
+  // Listening and the keyboard first: keys pressed as soon as the window appears count. Without
+  // the listener's connection no key would ever reach the program.
+  if (!state.key_listener.open(state.display, state.window)) {
+    std::fprintf(stderr,
+                 "schemes: cannot read the keys: the display %s refused a second connection\n",
+                 DisplayString(state.display));
+    return 1;
+  }
   if (!state.window_manager) state.focused = give_focus(state.display, state.window);
   init_message_boxes(MessageBoxOwner{state.glut_window, state.display, state.window,
                                      state.window_manager, &state.key_listener});

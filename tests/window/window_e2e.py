@@ -36,11 +36,11 @@ SERVER = None
 class XServer:
     """A private Xvfb; the display number is the one it reports on -displayfd."""
 
-    def __init__(self):
+    def __init__(self, *options):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX"],
+             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX", *options],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(write_end)
         number = b""
@@ -561,6 +561,30 @@ class NoDisplayTest(unittest.TestCase):
         message = result.stderr.decode()
         self.assertIn("cannot open the window", message)
         self.assertEqual(message.count("\n"), 1, message)
+
+
+class NoKeyboardTest(unittest.TestCase):
+    def test_when_the_key_listener_cannot_connect_the_program_ends_with_1_and_says_why(self):
+        # A server of its own that takes its smallest number of clients, filled up but for one:
+        # the window's connection takes the last, the key listener's second one is refused.
+        server = XServer("-maxclients", "64")
+        fillers = []
+        try:
+            while True:
+                try:
+                    fillers.append(xdisplay.Display(server.name))
+                except Xlib.error.DisplayError:
+                    break
+            self.assertGreater(len(fillers), 1)
+            fillers.pop().close()
+            result = subprocess.run([SCHEMES], env=env_for(server), capture_output=True,
+                                    timeout=30)
+        finally:
+            for connection in fillers:
+                connection.close()
+            server.stop()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("schemes: cannot read the keys", result.stderr.decode())
 
 
 def main():
