@@ -29,7 +29,6 @@
 #include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/process_end.h"
-#include "platform/window/restore_main_window.h"
 #include "platform/window/size_hints.h"
 #include "platform/window/window_manager.h"
 
