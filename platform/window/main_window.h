@@ -45,7 +45,7 @@ struct MainWindow {
   void post_redisplay();
 };
 
-// The main window of the process; set once by open_main_window, before any callback can run.
+// The main window of the process; set once by run_window, before any callback can run.
 MainWindow& main_window();
 bool main_window_open();
 void set_main_window(MainWindow* window);
