@@ -32,9 +32,13 @@ void post_runtime_error(int32_t error_number) {
 }
 
 void process_events(int32_t line_number) {
-  event_pending.store(0, std::memory_order_relaxed);
-  while (pause_requested.load(std::memory_order_acquire) != 0 ||
-         stop_requested.load(std::memory_order_acquire) != 0) {
+  // The clear and the reads after it are sequentially consistent, as are the requests' stores
+  // (verbs.cpp): a request whose word the reads miss then sets event_pending after this clear, so
+  // the next boundary serves it. With weaker orders both sides' stores could wait in store buffers
+  // while the loads run, and the request would be skipped until some other event.
+  event_pending.store(0, std::memory_order_seq_cst);
+  while (pause_requested.load(std::memory_order_seq_cst) != 0 ||
+         stop_requested.load(std::memory_order_seq_cst) != 0) {
     if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
     host().sleep_ms(10);
   }

@@ -5,7 +5,9 @@
 // word by its own name.
 //
 // Each word is an atomic, set by one thread and looked at by another with no lock; only the title
-// is handed over under one. Stores that publish work use release, loads that act on it use acquire.
+// is handed over under one. Stores that publish work use release, loads that act on it use acquire;
+// the requests that event_pending announces and the statement boundary that clears it are
+// sequentially consistent (see process_events).
 // Other threads set these words only through the verbs (platform/core/verbs.h), which keep the
 // order of the stores and wake whoever sleeps on them.
 #pragma once

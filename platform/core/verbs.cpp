@@ -10,8 +10,9 @@
 namespace platform {
 
 void request_pause() {
-  pause_requested.store(1, std::memory_order_release);
-  event_pending.store(1, std::memory_order_release);
+  // Sequentially consistent, paired with the statement boundary's clear and reads.
+  pause_requested.store(1, std::memory_order_seq_cst);
+  event_pending.store(1, std::memory_order_seq_cst);
   program_thread_wake().notify();
 }
 
@@ -36,8 +37,9 @@ void press_close_button() {
 }
 
 void request_stop() {
-  stop_requested.store(1, std::memory_order_release);
-  event_pending.store(1, std::memory_order_release);
+  // Sequentially consistent, paired with the statement boundary's clear and reads.
+  stop_requested.store(1, std::memory_order_seq_cst);
+  event_pending.store(1, std::memory_order_seq_cst);
   stop_requested.notify_all();  // the timer-event thread blocks on the word itself
   program_thread_wake().notify();
 }
