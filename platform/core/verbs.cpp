@@ -42,6 +42,7 @@ void request_stop() {
   event_pending.store(1, std::memory_order_seq_cst);
   stop_requested.notify_all();  // the timer-event thread blocks on the word itself
   program_thread_wake().notify();
+  host_thread_wake().notify();  // the window thread closes any box the program thread waits in
 }
 
 void acknowledge_exit(uint32_t thread_bit) {

@@ -27,7 +27,8 @@ void request_close();
 void press_close_button();
 
 // The stop: stop_requested, then event_pending. The program thread parks at its next statement
-// boundary, timed-wait slice, numeric input or end-prompt poll; the timer-event thread ends.
+// boundary, timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report,
+// once the thread that hosts it has answered the report No; the timer-event thread ends.
 void request_stop();
 
 // A thread of the layer has finished: sets its bit in exit_acknowledged (kProgramThreadParked,

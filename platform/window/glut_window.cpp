@@ -278,6 +278,8 @@ void serve(MainWindow& state) {
   }
   for (const KeyAction& action : state.key_listener.drain()) act(action);
   if (serve_critical_error()) glutSetWindow(state.glut_window);
+  // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
+  if (stop_requested.load(std::memory_order_acquire) != 0) end_message_boxes_for_stop();
   open_requested_message_box();
   glutSetWindow(state.glut_window);
   if (const auto closed = take_closed_dialog()) {
@@ -398,10 +400,15 @@ int run_window(int argc, char** argv) {
 
   if (const auto code = requested_process_end()) return *code;
   // The window was destroyed from outside: stop the program as the close button would, and give
-  // the threads a moment to park (the end request wakes this thread).
+  // the threads a moment to park (the end request wakes this thread). A critical error's box would
+  // have ended the process with 0, and its thread stays where the fault caught it.
+  if (raised_critical_error() != 0) return 0;
   press_close_button();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!requested_process_end()) {
+    // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,
+    // is answered No, so the thread parks.
+    dialog_slot().answer_no_to_any();
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;

@@ -247,6 +247,15 @@ bool message_box_takes_key(KeyPair key) {
   return true;
 }
 
+void end_message_boxes_for_stop() {
+  ASSERT_MAIN_THREAD();
+  if (dialog_slot().take_request()) dialog_slot().answer(false);
+  while (!boxes.empty()) {
+    const size_t last = boxes.size() - 1;
+    answer_box(last, boxes[last].buttons == DialogButtons::kOk);
+  }
+}
+
 void message_box_close_button(Window window) {
   ASSERT_MAIN_THREAD();
   for (size_t i = 0; i < boxes.size(); ++i) {

@@ -36,5 +36,8 @@ bool message_box_takes_key(KeyPair key);
 void keep_message_boxes_above();
 // The close button of a box was pressed.
 void message_box_close_button(Window window);
+// The program is to stop: every open box is answered as its way out answers it (No, or OK), and
+// a box asked for is answered No without being opened, so the program thread can park.
+void end_message_boxes_for_stop();
 
 }  // namespace platform::window

@@ -20,6 +20,7 @@ class Verbs : public ::testing::Test {
   Verbs() {
     platform::main_loop_wake().consume();
     platform::program_thread_wake().consume();
+    platform::host_thread_wake().consume();
   }
   testing_support::LayerFixture layer;
 };
@@ -73,6 +74,8 @@ TEST_F(Verbs, TheStopWakesAThreadBlockedOnTheStopWord) {
   platform::request_stop();
   blocked.join();
   EXPECT_EQ(platform::event_pending.load(), 1);
+  // The window thread too: a box the program thread waits in is closed at the stop.
+  EXPECT_TRUE(platform::host_thread_wake().wait_ms(0));
 }
 
 }  // namespace
