@@ -32,15 +32,23 @@ void post_runtime_error(int32_t error_number) {
 }
 
 void process_events(int32_t line_number) {
-  // The clear and the reads after it are sequentially consistent, as are the requests' stores
-  // (verbs.cpp): a request whose word the reads miss then sets event_pending after this clear, so
-  // the next boundary serves it. With weaker orders both sides' stores could wait in store buffers
-  // while the loads run, and the request would be skipped until some other event.
+  // The clear and the read of the lifecycle after it are sequentially consistent, as are the
+  // requests' moves of the word and their stores to event_pending (verbs.cpp): a request that the
+  // read misses then sets event_pending after this clear, so the next boundary serves it. With
+  // weaker orders both sides' stores could wait in store buffers while the loads run, and the
+  // request would be skipped until some other event.
   event_pending.store(0, std::memory_order_seq_cst);
-  while (pause_requested.load(std::memory_order_seq_cst) != 0 ||
-         stop_requested.load(std::memory_order_seq_cst) != 0) {
-    if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
-    host().sleep_ms(10);
+  for (;;) {
+    switch (boundary_action(lifecycle_now())) {
+      case BoundaryAction::kGoOn:
+        break;
+      case BoundaryAction::kHold:
+        host().sleep_ms(10);
+        continue;
+      case BoundaryAction::kPark:
+        end_program_thread();
+    }
+    break;
   }
   if (pending_error.load(std::memory_order_relaxed) != 0) {
     error_line.store(line_number, std::memory_order_relaxed);
@@ -55,7 +63,9 @@ void report_runtime_error() {
   report.caption = "Unhandled Error #" + std::to_string(report.error_number);
   report.text = "Line:" + std::to_string(report.line_number) + "\n" +
                 error_description(report.error_number) + "\nContinue?";
+  enter_report();
   if (host().ask_continue(report)) {
+    leave_report();
     pending_error.store(0, std::memory_order_relaxed);
     return;
   }

@@ -16,7 +16,7 @@ bool serve_critical_error() {
   box_opened = true;
   const CriticalErrorBox box = critical_error_box(error_number);
   open_message_box(DialogRequest{DialogButtons::kOk, box.caption, box.text},
-                   [](bool) { request_process_end(0); });
+                   [](bool) { request_process_end(); });
   return true;
 }
 

@@ -183,7 +183,7 @@ void on_display() {
   // While paused the picture on the window stays as it was, and nothing is drawn: under a window
   // manager, frames drawn but not swapped while the window went full screen left the first swap
   // after the pause showing nothing.
-  state.held_by_pause = pause_requested.load(std::memory_order_acquire) != 0;
+  state.held_by_pause = pause_requested();
   if (state.held_by_pause) return;
   draw_frame(state);
   glutSwapBuffers();
@@ -279,7 +279,7 @@ void serve(MainWindow& state) {
   for (const KeyAction& action : state.key_listener.drain()) act(action);
   if (serve_critical_error()) glutSetWindow(state.glut_window);
   // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
-  if (stop_requested.load(std::memory_order_acquire) != 0) end_message_boxes_for_stop();
+  if (boxes_give_way(lifecycle_now())) end_message_boxes_for_stop();
   open_requested_message_box();
   glutSetWindow(state.glut_window);
   if (const auto closed = take_closed_dialog()) {
@@ -294,7 +294,7 @@ void serve(MainWindow& state) {
       request_size(*wanted);
     }
   }
-  const bool paused = pause_requested.load(std::memory_order_acquire) != 0;
+  const bool paused = pause_requested();
   if (display_buffers().has_newer_ready() || (state.held_by_pause && !paused) ||
       state.drawn_scaling != scaling.load(std::memory_order_relaxed)) {
     request_redisplay(state);

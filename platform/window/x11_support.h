@@ -12,8 +12,8 @@
 namespace platform::window {
 
 // Takes WM_DELETE_WINDOW away from freeglut, which would destroy the window: for the main window
-// it sets close_button_pressed, for any other window it records that window for
-// take_closed_dialog.
+// it presses the close button (press_close_button), for any other window it records that window
+// for take_closed_dialog.
 void install_close_hook(Display* display, Window main_window);
 std::optional<Window> take_closed_dialog();
 

@@ -85,14 +85,12 @@ TEST_P(BoundaryRace, ARequestCrossingTheBoundaryIsServedOrStaysPending) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, BoundaryRace,
     ::testing::Values(
-        Request{"Pause", platform::request_pause,
-                [] { return platform::layer_state.pause_requested.load() != 0; }},
+        Request{"Pause", platform::request_pause, [] { return platform::pause_requested(); }},
         // A stop that the boundary saw has parked the thread, which acknowledged its exit.
         Request{"Stop", platform::request_stop,
                 [] {
-                  return platform::layer_state.stop_requested.load() != 0 &&
-                         (platform::layer_state.exit_acknowledged.load() &
-                          platform::kProgramThreadParked) == 0;
+                  return platform::stop_requested() &&
+                         (platform::exit_acknowledged() & platform::kProgramThreadParked) == 0;
                 }}),
     [](const ::testing::TestParamInfo<Request>& param) { return std::string(param.param.name); });
 

@@ -37,8 +37,8 @@ TEST_F(RuntimeErrors, NoRequestsTheCloseAndParks) {
   host.answers.push_back(false);
   platform::post_runtime_error(platform::kOverflow);
   EXPECT_THROW(platform::process_events(333), ProgramThreadParked);
-  EXPECT_EQ(platform::close_requested.load(), 1);
-  EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+  EXPECT_TRUE(platform::close_requested());
+  EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
 }
 
 TEST_F(RuntimeErrors, StopRequestParksAtTheBoundaryBeforeAnyReport) {

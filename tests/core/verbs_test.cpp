@@ -29,7 +29,7 @@ TEST_F(Verbs, AKeyPressEndsAPauseAndIsUsedUpByIt) {
   platform::request_pause();
   EXPECT_EQ(platform::event_pending.load(), 1);
   EXPECT_FALSE(platform::press_key({'a', 0}));
-  EXPECT_EQ(platform::pause_requested.load(), 0);
+  EXPECT_FALSE(platform::pause_requested());
   EXPECT_TRUE(platform::key_queue().empty());
   EXPECT_TRUE(platform::press_key({'b', 0}));
   EXPECT_EQ(platform::key_queue().pop()->character, 'b');
@@ -67,10 +67,8 @@ TEST_F(Verbs, KeysPausesClosesAndStopsWakeTheProgramThread) {
   }
 }
 
-TEST_F(Verbs, TheStopWakesAThreadBlockedOnTheStopWord) {
-  std::thread blocked([] {
-    while (platform::stop_requested.load() == 0) platform::stop_requested.wait(0);
-  });
+TEST_F(Verbs, TheStopWakesAThreadWaitingForIt) {
+  std::thread blocked(platform::wait_for_stop);
   platform::request_stop();
   blocked.join();
   EXPECT_EQ(platform::event_pending.load(), 1);

@@ -32,7 +32,7 @@ void input_then_end() {
   current_line = 52;
   platform::print_string(" Z=", platform::NewLine::kNo);
   platform::input_values(typed_value);
-  if (platform::stop_requested != 0) platform::end_program_thread();
+  if (platform::stop_requested()) platform::end_program_thread();
   current_line = 361;
   platform::end_statement();
 }

@@ -97,7 +97,7 @@ TEST_F(EndKeyWait, TheFirstKeyEndsTheWait) {
     press('k');
     finish();
     EXPECT_TRUE(host->reached_end_prompt);
-    EXPECT_EQ(platform::close_requested.load(), 1) << "the end prompt was answered";
+    EXPECT_TRUE(platform::close_requested()) << "the end prompt was answered";
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
     press('b');
     finish();
     EXPECT_TRUE(host->reached_end_prompt);
-    EXPECT_EQ(platform::pause_requested.load(), 0);
+    EXPECT_FALSE(platform::pause_requested());
   }
 }
 
@@ -135,8 +135,8 @@ TEST_F(EndKeyWait, AStopEndsTheRunAtTheWait) {
     platform::request_stop();
     finish();
     EXPECT_FALSE(host->reached_end_prompt);
-    EXPECT_EQ(platform::close_requested.load(), 0) << "a stop ends the run without the prompt";
-    EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+    EXPECT_FALSE(platform::close_requested()) << "a stop ends the run without the prompt";
+    EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
   }
 }
 

@@ -111,7 +111,7 @@ TEST_F(ProgramArrayTest, FalseDecisionPassesNoBoundary) {
 TEST_F(ProgramArrayTest, NoInTheReportEndsTheProgramThread) {
   layer_.host.answers.push_back(false);
   EXPECT_THROW(STATEMENT(91, STORE(values_, -1, 0)), testing_support::ProgramThreadParked);
-  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_TRUE(platform::close_requested());
 }
 
 }  // namespace
