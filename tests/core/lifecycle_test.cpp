@@ -38,7 +38,6 @@ constexpr Lifecycle state(ProgramState program, EndStage end = EndStage::kNone,
   return Lifecycle{program, end, pause_requested, timer_ended};
 }
 
-
 TEST(Lifecycle, Transitions) {
   struct Case {
     int line;
