@@ -42,6 +42,11 @@ class Host {
   // waits briefly (a few milliseconds at most) for a key, a pause, a close or a stop. The program
   // waits for a key here, so the headless runner treats it as idle.
   virtual void idle_key_wait() {}
+
+  // True when nothing can reach the program thread while it sleeps: no key, pause, close or stop
+  // arrives from elsewhere, and nothing is typed until the program thread polls for a key. A
+  // timed wait then has nothing to serve between its slices and sleeps through them at once.
+  virtual bool nothing_arrives_while_sleeping() { return false; }
 };
 
 // The host in force. Installed once before the program thread starts.

@@ -50,6 +50,15 @@ class HeadlessHost final : public platform::Host {
   void waiting_for_key() override;
   void before_key_poll() override;
   void idle_key_wait() override;
+  // Nothing reaches the program while it sleeps in a headless run: typed-ahead keys enter the
+  // queue only when the program polls for a key (room frees only when it takes one), idle texts
+  // only when it waits for a key, reports only at its own statement boundaries, and no other
+  // thread pauses or stops it. So its timed waits go to their end at once, unless turned off.
+  bool nothing_arrives_while_sleeping() override { return sleep_through_waits_; }
+
+  // Off: timed waits step through their slices one by one, as a window's do (for tests that
+  // compare the two).
+  void set_sleep_through_waits(bool on) { sleep_through_waits_ = on; }
 
   // Moves typed-ahead keys into the key queue as long as it has room; none is ever dropped.
   void type_pending_keys();
@@ -74,6 +83,7 @@ class HeadlessHost final : public platform::Host {
   std::deque<char> pending_keys_;
   std::vector<std::string> idle_texts_;
   size_t next_idle_text_ = 0;
+  bool sleep_through_waits_ = true;
   std::deque<bool> answers_;
   std::ostream& events_;
 

@@ -1,10 +1,12 @@
 // The timed wait: sleeps in 9 ms slices and serves pauses and stop requests between them, then
-// ends with one sleep of less than 10 ms, so the wait lasts its length on the host's clock.
+// ends with one sleep of less than 10 ms, so the wait lasts its length on the host's clock. On a
+// host where nothing can arrive meanwhile, it sleeps through the slices at once.
 #include <cmath>
 #include <cstdint>
 
 #include "platform/core/host.h"
 #include "platform/core/runtime_errors.h"
+#include "platform/core/runtime_flags.h"
 #include "platform/input/input_services.h"
 
 namespace platform {
@@ -23,6 +25,13 @@ void delay_seconds(double seconds) {
     return;
   }
   const double target_ms = seconds * 1000.0;
+  // When nothing can arrive between the slices, all but the last few of them only sleep: one
+  // sleep covers those, and the last ones run as below, so the wait ends on the same millisecond.
+  if (host().nothing_arrives_while_sleeping() &&
+      event_pending.load(std::memory_order_acquire) == 0) {
+    const double skipped_slices = std::floor((target_ms - kFinalSleepBelowMs) / kSliceMs) - 1.0;
+    if (skipped_slices > 0.0) host().sleep_ms(static_cast<int64_t>(skipped_slices) * kSliceMs);
+  }
   for (;;) {
     const int64_t elapsed_ms = host().now_ms() - start_ms;
     if (static_cast<double>(elapsed_ms) >= target_ms) return;

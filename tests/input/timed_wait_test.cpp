@@ -95,4 +95,53 @@ TEST_F(TimedWait, StopRequestEndsTheProgramThreadAfterTheSlice) {
   EXPECT_EQ(sleeps(), std::vector<int64_t>{9});
 }
 
+// A clock and a count of sleeps, so that the longest wait slice by slice stays cheap; quiet: a host
+// on which nothing arrives while the program sleeps.
+struct ClockHost : testing_support::TestHost {
+  explicit ClockHost(bool nothing_arrives) : quiet(nothing_arrives) {}
+  void sleep_ms(int64_t milliseconds) override {
+    clock_ms += milliseconds;
+    ++sleep_count;
+  }
+  bool nothing_arrives_while_sleeping() override { return quiet; }
+  bool quiet;
+  int64_t sleep_count = 0;
+};
+
+// On a quiet host the wait sleeps through all but its last slices at once and ends on the same
+// millisecond as slice by slice; the longest waits, too long to run slice by slice here, last
+// their whole milliseconds.
+TEST_F(TimedWait, QuietHostSleepsThroughTheSlicesToTheSameEnd) {
+  for (const double seconds : {0.0, 0.0004, 0.0095, 0.010, 0.0189, 0.019, 0.0271, 0.02899, 1.0,
+                               12.3456789, 999.9999, 100000.0005}) {
+    SCOPED_TRACE(seconds);
+    ClockHost sliced(false);
+    ClockHost quiet(true);
+    for (ClockHost* host : {&sliced, &quiet}) {
+      platform::install_host(host);
+      platform::delay_seconds(seconds);
+    }
+    platform::install_host(&layer.host);
+    EXPECT_EQ(quiet.clock_ms, sliced.clock_ms);
+    EXPECT_LE(quiet.sleep_count, 4) << "one sleep, the last two slices and the final sleep";
+  }
+  for (const int64_t milliseconds : {int64_t{2097152000}, int64_t{2147483647}}) {
+    ClockHost quiet(true);
+    platform::install_host(&quiet);
+    platform::delay_seconds(static_cast<double>(milliseconds) / 1000.0);
+    platform::install_host(&layer.host);
+    EXPECT_EQ(quiet.clock_ms, milliseconds);
+  }
+}
+
+// A stop requested before the wait is still served after its first slice on a quiet host.
+TEST_F(TimedWait, QuietHostServesAStopRequestedBefore) {
+  ClockHost quiet(true);
+  platform::install_host(&quiet);
+  platform::request_stop();
+  EXPECT_THROW(platform::delay_seconds(1.0), ProgramThreadParked);
+  EXPECT_EQ(quiet.clock_ms, 9);
+  platform::install_host(&layer.host);
+}
+
 }  // namespace
