@@ -1,8 +1,8 @@
 // The layer's shared state: the words through which the program thread, the window thread, the
 // main-loop thread and the timer-event thread meet (the lifecycle of the run, the pending event and
 // error, the screen-change handshake), the window settings the program asks for. It lives in one
-// structure so that one call puts all of it back; the names below refer to its members, so code
-// reads and writes each word by its own name.
+// structure so that one call puts all of it back; code names each word as a member of
+// layer_state.
 //
 // Each word is an atomic, set by one thread and looked at by another with no lock; only the title
 // is handed over under one. Stores that publish work use release, loads that act on it use acquire;
@@ -57,7 +57,7 @@ struct LayerState {
   std::atomic<uint32_t> lifecycle{pack(Lifecycle{})};
   // Set when something needs the program thread's attention at its next statement boundary: a
   // runtime error, a pause, or a stop request.
-  std::atomic<int32_t> event_pending{0};
+  std::atomic<bool> event_pending{false};
   // 0, or the number of the runtime error raised in the current statement and not yet reported.
   std::atomic<int32_t> pending_error{0};
   // The line number that the error report shows.
@@ -75,7 +75,6 @@ struct LayerState {
 
   // What the program asks of the window beyond its pixels (see window_settings.h). The title is
   // null when the program set none, and is replaced whole, so a reader never sees half of one.
-  std::atomic<int32_t> resize_switch{0};
   std::atomic<Scaling> scaling{Scaling::kNone};
   TitleSlot window_title;
 
@@ -91,16 +90,6 @@ struct LayerState {
 
 // The one state of the process.
 inline LayerState layer_state;
-
-// The members that code names directly, each as a reference to its place in layer_state.
-// clang-format off
-#define PLATFORM_LAYER_STATE_NAMES(X)                                                          \
-  X(event_pending) X(pending_error) X(error_line) X(screen_change_request) X(display_attached)  \
-  X(resize_switch) X(scaling) X(window_title) X(current_line)
-// clang-format on
-#define PLATFORM_LAYER_STATE_NAME(member) inline auto& member = layer_state.member;
-PLATFORM_LAYER_STATE_NAMES(PLATFORM_LAYER_STATE_NAME)
-#undef PLATFORM_LAYER_STATE_NAME
 
 // The lifecycle as it stands now, and the named questions of it.
 inline Lifecycle lifecycle_now() {

@@ -21,7 +21,7 @@ Lifecycle apply_lifecycle_event(LifecycleEvent event) {
 void request_pause() {
   // Sequentially consistent, like the statement boundary's clear and reads that pair with it.
   apply_lifecycle_event(LifecycleEvent::kPausePressed);
-  event_pending.store(1, std::memory_order_seq_cst);
+  layer_state.event_pending.store(true, std::memory_order_seq_cst);
   program_thread_wake().notify();
 }
 
@@ -48,7 +48,7 @@ void press_close_button() {
 void request_stop() {
   // Sequentially consistent, like the statement boundary's clear and reads that pair with it.
   apply_lifecycle_event(LifecycleEvent::kStop);
-  event_pending.store(1, std::memory_order_seq_cst);
+  layer_state.event_pending.store(true, std::memory_order_seq_cst);
   layer_state.lifecycle.notify_all();  // the timer-event thread blocks on the word itself
   program_thread_wake().notify();
   host_thread_wake().notify();  // the window thread closes any box the program thread waits in

@@ -134,7 +134,7 @@ void request_redisplay(MainWindow& state) {
 }
 
 void draw_frame(MainWindow& state) {
-  state.drawn_scaling = scaling.load(std::memory_order_relaxed);
+  state.drawn_scaling = layer_state.scaling.load(std::memory_order_relaxed);
   glViewport(0, 0, state.client.width, state.client.height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -194,7 +194,7 @@ void request_size(Size size) {
 }
 
 bool keeps_aspect() {
-  return scaling.load(std::memory_order_relaxed) != Scaling::kNone;
+  return layer_state.scaling.load(std::memory_order_relaxed) != Scaling::kNone;
 }
 
 // Alt+Enter pressed fast sends the full-screen requests long before their sizes come back: a size
@@ -261,7 +261,7 @@ void act(const KeyAction& action) {
 }
 
 void update_title(MainWindow& state) {
-  auto title = window_title.load();
+  auto title = layer_state.window_title.load();
   if (!title || title == state.shown_title) return;
   state.shown_title = title;
   glutSetWindowTitle(title->c_str());
@@ -296,7 +296,7 @@ void serve(MainWindow& state) {
   }
   const bool paused = pause_requested();
   if (display_buffers().has_newer_ready() || (state.held_by_pause && !paused) ||
-      state.drawn_scaling != scaling.load(std::memory_order_relaxed)) {
+      state.drawn_scaling != layer_state.scaling.load(std::memory_order_relaxed)) {
     request_redisplay(state);
   }
 }
@@ -342,7 +342,7 @@ void open_window(MainWindow& state) {
   glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
                          std::max(0, (screen_height - kFirstClientSize.height) / 2));
   glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
-  const auto title = window_title.load();
+  const auto title = layer_state.window_title.load();
   state.shown_title = title;
   state.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
   state.display = glXGetCurrentDisplay();

@@ -70,13 +70,13 @@ TEST_P(BoundaryRace, ARequestCrossingTheBoundaryIsServedOrStaysPending) {
   int lost = 0;
   for (int round = 1; round <= kRounds; ++round) {
     platform::reset_runtime_flags();
-    platform::layer_state.event_pending.store(1);
+    platform::layer_state.event_pending.store(true);
     start.store(round, std::memory_order_release);
     spin(round % 128);
     GetParam().send();
     while (done.load(std::memory_order_acquire) != round) {
     }
-    if (GetParam().still_set() && platform::layer_state.event_pending.load() == 0) ++lost;
+    if (GetParam().still_set() && !platform::layer_state.event_pending.load()) ++lost;
   }
   program.join();
   EXPECT_EQ(lost, 0) << "requests left set with event_pending clear, in " << kRounds << " rounds";

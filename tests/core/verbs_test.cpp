@@ -27,7 +27,7 @@ class Verbs : public ::testing::Test {
 
 TEST_F(Verbs, AKeyPressEndsAPauseAndIsUsedUpByIt) {
   platform::request_pause();
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
   EXPECT_FALSE(platform::press_key({'a', 0}));
   EXPECT_FALSE(platform::pause_requested());
   EXPECT_TRUE(platform::key_queue().empty());
@@ -71,7 +71,7 @@ TEST_F(Verbs, TheStopWakesAThreadWaitingForIt) {
   std::thread blocked(platform::wait_for_stop);
   platform::request_stop();
   blocked.join();
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
   // The window thread too: a box the program thread waits in is closed at the stop.
   EXPECT_TRUE(platform::host_thread_wake().wait_ms(0));
 }
