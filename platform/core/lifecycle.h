@@ -117,20 +117,20 @@ constexpr BoundaryAction boundary_action(Lifecycle state) {
 
 // What the main-loop thread does about the end: answer a close with the stop, and once the
 // program thread has parked and the timer-event thread has ended, ask for the end of the process.
-enum class EndDuty : uint8_t { kNone, kSendStop, kEndProcess, kFinished };
+enum class EndDuty : uint8_t { kNothing, kSendStop, kEndProcess, kFinished };
 constexpr EndDuty end_duty(Lifecycle state) {
   switch (state.end) {
     case EndStage::kNone:
-      return EndDuty::kNone;
+      return EndDuty::kNothing;
     case EndStage::kClosing:
       return EndDuty::kSendStop;
     case EndStage::kStopping:
       return state.program == ProgramState::kParked && state.timer_ended ? EndDuty::kEndProcess
-                                                                         : EndDuty::kNone;
+                                                                         : EndDuty::kNothing;
     case EndStage::kEnded:
       return EndDuty::kFinished;
   }
-  return EndDuty::kNone;
+  return EndDuty::kNothing;
 }
 
 // Whether the window thread closes the boxes the program may wait in: once the stop is decided,

@@ -26,7 +26,7 @@ bool MainLoopCycle::finished() const {
 
 int64_t MainLoopCycle::run(int64_t now_ms) {
   switch (end_duty(lifecycle_now())) {
-    case EndDuty::kNone:
+    case EndDuty::kNothing:
       break;
     case EndDuty::kSendStop:
       request_stop();

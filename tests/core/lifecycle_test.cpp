@@ -22,52 +22,50 @@ namespace {
 
 using platform::BoundaryAction;
 using platform::EndDuty;
-using platform::EndStage;
 using platform::Lifecycle;
-using platform::LifecycleEvent;
-using platform::ProgramState;
+using enum platform::ProgramState;
+using enum platform::EndStage;
+using enum platform::LifecycleEvent;
 
-constexpr ProgramState kRunning = ProgramState::kRunning;
-constexpr ProgramState kReporting = ProgramState::kReporting;
-constexpr ProgramState kParked = ProgramState::kParked;
-constexpr bool kPaused = true;
-constexpr bool kTimerEnded = true;
-
-constexpr Lifecycle state(ProgramState program, EndStage end = EndStage::kNone,
-                          bool pause_requested = false, bool timer_ended = false) {
-  return Lifecycle{program, end, pause_requested, timer_ended};
+constexpr Lifecycle paused(Lifecycle state) {
+  state.pause_requested = true;
+  return state;
+}
+constexpr Lifecycle timer_ended(Lifecycle state) {
+  state.timer_ended = true;
+  return state;
 }
 
 TEST(Lifecycle, Transitions) {
   struct Case {
     int line;
     Lifecycle before;
-    LifecycleEvent event;
+    platform::LifecycleEvent event;
     Lifecycle after;
   } const cases[] = {
       // clang-format off
-      {__LINE__, state(kRunning), LifecycleEvent::kPausePressed, state(kRunning, EndStage::kNone, kPaused)},
-      {__LINE__, state(kRunning, EndStage::kNone, kPaused), LifecycleEvent::kKeyPressed, state(kRunning)},
+      {__LINE__, {kRunning},                    kPausePressed,  paused({kRunning})},
+      {__LINE__, paused({kRunning}),            kKeyPressed,    {kRunning}},
       // Pause pressed while a report is open holds the run after Yes.
-      {__LINE__, state(kReporting), LifecycleEvent::kPausePressed, state(kReporting, EndStage::kNone, kPaused)},
-      {__LINE__, state(kReporting, EndStage::kNone, kPaused), LifecycleEvent::kReportYes, state(kRunning, EndStage::kNone, kPaused)},
-      {__LINE__, state(kRunning), LifecycleEvent::kReportOpened, state(kReporting)},
-      {__LINE__, state(kParked), LifecycleEvent::kReportYes, state(kParked)},  // parked stays parked
+      {__LINE__, {kReporting},                  kPausePressed,  paused({kReporting})},
+      {__LINE__, paused({kReporting}),          kReportYes,     paused({kRunning})},
+      {__LINE__, {kRunning},                    kReportOpened,  {kReporting}},
+      {__LINE__, {kParked},                     kReportYes,     {kParked}},  // parked stays parked
       // The end of the run, No, Ctrl+Break and the close button: a close, answered by the stop.
-      {__LINE__, state(kRunning), LifecycleEvent::kClose, state(kRunning, EndStage::kClosing)},
-      {__LINE__, state(kRunning, EndStage::kClosing), LifecycleEvent::kProgramParked, state(kParked, EndStage::kClosing)},
-      {__LINE__, state(kParked, EndStage::kClosing), LifecycleEvent::kStop, state(kParked, EndStage::kStopping)},
-      {__LINE__, state(kRunning, EndStage::kNone, kPaused), LifecycleEvent::kStop, state(kRunning, EndStage::kStopping, kPaused)},
+      {__LINE__, {kRunning},                    kClose,         {kRunning, kClosing}},
+      {__LINE__, {kRunning, kClosing},          kProgramParked, {kParked, kClosing}},
+      {__LINE__, {kParked, kClosing},           kStop,          {kParked, kStopping}},
+      {__LINE__, paused({kRunning}),            kStop,          paused({kRunning, kStopping})},
       // A stop while a report is open; the box then gives way, No closes (nothing more) and parks.
-      {__LINE__, state(kReporting, EndStage::kClosing), LifecycleEvent::kStop, state(kReporting, EndStage::kStopping)},
-      {__LINE__, state(kReporting, EndStage::kStopping), LifecycleEvent::kClose, state(kReporting, EndStage::kStopping)},
-      {__LINE__, state(kReporting, EndStage::kStopping), LifecycleEvent::kProgramParked, state(kParked, EndStage::kStopping)},
+      {__LINE__, {kReporting, kClosing},        kStop,          {kReporting, kStopping}},
+      {__LINE__, {kReporting, kStopping},       kClose,         {kReporting, kStopping}},
+      {__LINE__, {kReporting, kStopping},       kProgramParked, {kParked, kStopping}},
       // The end only moves forward.
-      {__LINE__, state(kParked, EndStage::kEnded), LifecycleEvent::kStop, state(kParked, EndStage::kEnded)},
-      {__LINE__, state(kParked, EndStage::kStopping, false, kTimerEnded), LifecycleEvent::kProcessEnd, state(kParked, EndStage::kEnded, false, kTimerEnded)},
-      {__LINE__, state(kRunning, EndStage::kStopping), LifecycleEvent::kTimerEnded, state(kRunning, EndStage::kStopping, false, kTimerEnded)},
+      {__LINE__, {kParked, kEnded},             kStop,          {kParked, kEnded}},
+      {__LINE__, {kRunning, kStopping},         kTimerEnded,    timer_ended({kRunning, kStopping})},
+      {__LINE__, timer_ended({kParked, kStopping}), kProcessEnd, timer_ended({kParked, kEnded})},
       // A critical error's OK ends the process from wherever the program thread was caught.
-      {__LINE__, state(kRunning), LifecycleEvent::kProcessEnd, state(kRunning, EndStage::kEnded)},
+      {__LINE__, {kRunning},                    kProcessEnd,    {kRunning, kEnded}},
       // clang-format on
   };
   for (const Case& c : cases) {
@@ -79,6 +77,8 @@ TEST(Lifecycle, Transitions) {
 // What each thread makes of a state: the program thread at a statement boundary, the main-loop
 // thread about the end, the window thread about an open box.
 TEST(Lifecycle, WhatEachThreadDoes) {
+  using enum BoundaryAction;
+  using enum EndDuty;
   struct Case {
     int line;
     Lifecycle now;
@@ -87,19 +87,19 @@ TEST(Lifecycle, WhatEachThreadDoes) {
     bool boxes_give_way;
   } const cases[] = {
       // clang-format off
-      {__LINE__, state(kRunning),                                   BoundaryAction::kGoOn, EndDuty::kNone,       false},
-      {__LINE__, state(kRunning, EndStage::kNone, kPaused),         BoundaryAction::kHold, EndDuty::kNone,       false},
-      // Ctrl+Break waits for the main-loop thread's stop, which it sends at once.
-      {__LINE__, state(kRunning, EndStage::kClosing),               BoundaryAction::kGoOn, EndDuty::kSendStop,   false},
-      {__LINE__, state(kRunning, EndStage::kClosing, kPaused),      BoundaryAction::kHold, EndDuty::kSendStop,   false},
+      {__LINE__, {kRunning},                               kGoOn, kNothing,    false},
+      {__LINE__, paused({kRunning}),                       kHold, kNothing,    false},
+      // Ctrl+Break, paused or not, waits for the main-loop thread's stop, which it sends at once.
+      {__LINE__, {kRunning, kClosing},                     kGoOn, kSendStop,   false},
+      {__LINE__, paused({kRunning, kClosing}),             kHold, kSendStop,   false},
       // A stop wins over a pause.
-      {__LINE__, state(kRunning, EndStage::kStopping, kPaused),     BoundaryAction::kPark, EndDuty::kNone,       true},
+      {__LINE__, paused({kRunning, kStopping}),            kPark, kNothing,    true},
       // A stop while a report is open: the box gives way, and the end waits for the park.
-      {__LINE__, state(kReporting, EndStage::kStopping, false, kTimerEnded), BoundaryAction::kPark, EndDuty::kNone, true},
-      {__LINE__, state(kReporting, EndStage::kClosing),             BoundaryAction::kGoOn, EndDuty::kSendStop,   false},
-      {__LINE__, state(kParked, EndStage::kStopping),               BoundaryAction::kPark, EndDuty::kNone,       true},
-      {__LINE__, state(kParked, EndStage::kStopping, false, kTimerEnded), BoundaryAction::kPark, EndDuty::kEndProcess, true},
-      {__LINE__, state(kParked, EndStage::kEnded, false, kTimerEnded), BoundaryAction::kPark, EndDuty::kFinished, true},
+      {__LINE__, {kReporting, kClosing},                   kGoOn, kSendStop,   false},
+      {__LINE__, timer_ended({kReporting, kStopping}),     kPark, kNothing,    true},
+      {__LINE__, {kParked, kStopping},                     kPark, kNothing,    true},
+      {__LINE__, timer_ended({kParked, kStopping}),        kPark, kEndProcess, true},
+      {__LINE__, timer_ended({kParked, kEnded}),           kPark, kFinished,   true},
       // clang-format on
   };
   for (const Case& c : cases) {
@@ -114,13 +114,12 @@ TEST(Lifecycle, WhatEachThreadDoes) {
 // the layer's state gives.
 TEST(Lifecycle, EveryStateFitsTheWord) {
   EXPECT_EQ(platform::pack(Lifecycle{}), 0u);
-  for (const ProgramState program : {kRunning, kReporting, kParked}) {
-    for (const EndStage end :
-         {EndStage::kNone, EndStage::kClosing, EndStage::kStopping, EndStage::kEnded}) {
-      for (const bool paused : {false, true}) {
-        for (const bool timer_ended : {false, true}) {
-          const Lifecycle s = state(program, end, paused, timer_ended);
-          EXPECT_EQ(platform::unpack(platform::pack(s)), s);
+  for (const auto program : {kRunning, kReporting, kParked}) {
+    for (const auto end : {kNone, kClosing, kStopping, kEnded}) {
+      for (const bool pause_requested : {false, true}) {
+        for (const bool timer : {false, true}) {
+          const Lifecycle state{program, end, pause_requested, timer};
+          EXPECT_EQ(platform::unpack(platform::pack(state)), state);
         }
       }
     }
