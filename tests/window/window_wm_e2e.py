@@ -18,6 +18,7 @@ import sys
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the shared helpers in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_e2e as e2e  # noqa: E402  (the X server, program and image helpers)
 from Xlib import X, XK, Xatom, display as xdisplay, protocol  # noqa: E402
