@@ -14,7 +14,7 @@ void CriticalErrorWatch::serve(MessageBoxes& boxes) {
   opened_ = true;
   const platform::CriticalErrorBox box = critical_error_box(error_number);
   boxes.open(DialogRequest{DialogButtons::kOk, box.caption, box.text},
-             [](bool) { request_process_end(0); });
+             [](bool) { request_process_end(); });
 }
 
 }  // namespace platform::window

@@ -232,6 +232,15 @@ bool MessageBoxes::takes_key(KeyPair key) {
   return true;
 }
 
+void MessageBoxes::end_for_stop() {
+  ASSERT_MAIN_THREAD();
+  if (dialog_slot().take_request()) dialog_slot().answer(false);
+  while (!boxes_.empty()) {
+    const size_t last = boxes_.size() - 1;
+    answer(last, boxes_[last].buttons == DialogButtons::kOk);
+  }
+}
+
 void MessageBoxes::close_button(Window window) {
   ASSERT_MAIN_THREAD();
   for (size_t i = 0; i < boxes_.size(); ++i) {

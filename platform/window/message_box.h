@@ -43,6 +43,9 @@ class MessageBoxes {
   void keep_above_main_window();
   // The close button of a box was pressed.
   void close_button(Window window);
+  // The program is to stop: every open box is answered as its way out answers it (No, or OK), and
+  // a box asked for is answered No without being opened, so the program thread can park.
+  void end_for_stop();
 
   // freeglut's callbacks of the box that is current.
   void on_display();

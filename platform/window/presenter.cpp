@@ -22,16 +22,16 @@ void Presenter::display(Size client, DisplayVariant variant) {
   // While paused the picture on the window stays as it was, and nothing is drawn: under a window
   // manager, frames drawn but not swapped while the window went full screen left the first swap
   // after the pause showing nothing.
-  held_by_pause_ = pause_requested.load(std::memory_order_acquire) != 0;
+  held_by_pause_ = pause_requested();
   if (held_by_pause_) return;
   draw(client, variant);
   glutSwapBuffers();
 }
 
 bool Presenter::behind() const {
-  const bool paused = pause_requested.load(std::memory_order_acquire) != 0;
+  const bool paused = pause_requested();
   return display_buffers().has_newer_ready() || (held_by_pause_ && !paused) ||
-         drawn_scaling_ != scaling.load(std::memory_order_relaxed);
+         drawn_scaling_ != layer_state.scaling.load(std::memory_order_relaxed);
 }
 
 bool Presenter::take_screen_size_change() {
@@ -70,7 +70,7 @@ void Presenter::set_filter(Filter filter) const {
 }
 
 void Presenter::draw(Size client, DisplayVariant variant) {
-  drawn_scaling_ = scaling.load(std::memory_order_relaxed);
+  drawn_scaling_ = layer_state.scaling.load(std::memory_order_relaxed);
   glViewport(0, 0, client.width, client.height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/runtime_errors.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/verbs.h"
 #include "platform/core/wake_signal.h"
@@ -83,7 +84,7 @@ void request_size(Size size) {
 }
 
 bool keeps_aspect() {
-  return scaling.load(std::memory_order_relaxed) != Scaling::kNone;
+  return layer_state.scaling.load(std::memory_order_relaxed) != Scaling::kNone;
 }
 
 void on_display() {
@@ -107,7 +108,7 @@ void on_reshape(int width, int height) {
 }
 
 void update_title(MainWindow& window) {
-  auto title = window_title.load();
+  auto title = layer_state.window_title.load();
   if (!title || title == window.shown_title) return;
   window.shown_title = title;
   glutSetWindowTitle(title->c_str());
@@ -125,6 +126,8 @@ void serve(MainWindow& window) {
   }
   for (const KeyAction& action : window.key_listener.drain()) dispatch_key(window, action);
   window.critical_error.serve(window.message_boxes);
+  // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
+  if (boxes_give_way(lifecycle_now())) window.message_boxes.end_for_stop();
   window.message_boxes.open_requested();
   if (const auto closed = window.close_hook.take_closed_dialog()) {
     window.message_boxes.close_button(*closed);
@@ -178,7 +181,7 @@ void open_window(MainWindow& window) {
   glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
                          std::max(0, (screen_height - kFirstClientSize.height) / 2));
   glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
-  const auto title = window_title.load();
+  const auto title = layer_state.window_title.load();
   window.shown_title = title;
   window.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
   window.display = glXGetCurrentDisplay();
@@ -199,11 +202,16 @@ void start_glew(MainWindow& window) {
 }
 
 // The window was destroyed from outside: stop the program as the close button would, and give
-// the threads a moment to park (the end request wakes this thread).
+// the threads a moment to park (the end request wakes this thread). A critical error's box would
+// have ended the process with 0, and its thread stays where the fault caught it.
 int shut_down_after_outside_destroy() {
+  if (raised_critical_error() != 0) return 0;
   press_close_button();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!requested_process_end()) {
+    // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,
+    // is answered No, so the thread parks.
+    dialog_slot().answer_no_to_any();
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;

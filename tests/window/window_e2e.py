@@ -290,24 +290,26 @@ class ErrorReportTest(WindowTest):
         self.assertEqual(self.program.wait_exit(3), 0)
 
 
+SYS_TGKILL = 234  # x86-64
+
+
+def raise_on_program_thread(test, program, signal_number):
+    """Delivers the signal to the program thread alone, as a fault of its own would be."""
+    pid = program.process.pid
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/comm" % (pid, task)) as stream:
+            if stream.read().strip() == "program":
+                libc = ctypes.CDLL(None, use_errno=True)
+                test.assertEqual(libc.syscall(SYS_TGKILL, pid, int(task), signal_number), 0)
+                return
+    test.fail("no program thread")
+
+
 class CriticalErrorTest(WindowTest):
-    SYS_TGKILL = 234  # x86-64
-
-    def raise_on_program_thread(self, signal_number):
-        """Delivers the signal to the program thread alone, as a fault of its own would be."""
-        pid = self.program.process.pid
-        for task in os.listdir("/proc/%d/task" % pid):
-            with open("/proc/%d/task/%s/comm" % (pid, task)) as stream:
-                if stream.read().strip() == "program":
-                    libc = ctypes.CDLL(None, use_errno=True)
-                    self.assertEqual(libc.syscall(self.SYS_TGKILL, pid, int(task), signal_number), 0)
-                    return
-        self.fail("no program thread")
-
     def test_an_arithmetic_fault_shows_the_critical_box_whose_ok_ends_with_0(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
-        self.raise_on_program_thread(signal.SIGFPE)
+        raise_on_program_thread(self, self.program, signal.SIGFPE)
         box = self.program.find_window("Critical Error")
         self.program.wait_for_focus(box)
         self.program.key("Return")
@@ -345,6 +347,51 @@ class StopTest(WindowTest):
                 time.sleep(1.5)
                 self.program.key(key)
                 self.assertEqual(self.program.wait_exit(2), 0)
+
+
+def open_report_after_the_animation(program):
+    """Z = 12 runs the animation (sped up) to the clean-up, whose view ports report error 5."""
+    window = program.main_window()
+    program.enter_numbers("12", "2", "5")
+    program.type("+" * 12)
+    report = program.find_window("Unhandled Error #5", timeout=30)
+    program.wait_for_focus(report)
+    return window, report
+
+
+class StopDuringReportTest(unittest.TestCase):
+    """A stop while the program waits in a box closes the box and ends the program as No does."""
+
+    def stop_each_way(self, open_box, runs):
+        stops = {
+            "ctrl+Pause": lambda program, window: program.key("ctrl+Pause"),
+            "ctrl+Scroll_Lock": lambda program, window: program.key("ctrl+Scroll_Lock"),
+            "close button": lambda program, window: program.press_close_button(window),
+            "window destroyed": lambda program, window: program.xdotool("windowclose",
+                                                                        str(window.id)),
+        }
+        for run in range(runs):
+            for name, stop in stops.items():
+                with self.subTest(stop=name, run=run):
+                    program = Program()
+                    try:
+                        window = open_box(program)
+                        stop(program, window)
+                        self.assertEqual(program.wait_exit(1.0), 0)
+                    finally:
+                        program.stop()
+
+    def test_a_stop_while_the_error_report_is_open(self):
+        self.stop_each_way(lambda program: open_report_after_the_animation(program)[0], runs=3)
+
+    def test_a_stop_while_the_critical_error_box_is_open(self):
+        def open_critical_box(program):
+            window = program.main_window()
+            program.wait_for_image(window, headless_image(""))
+            raise_on_program_thread(self, program, signal.SIGFPE)
+            program.wait_for_focus(program.find_window("Critical Error"))
+            return window
+        self.stop_each_way(open_critical_box, runs=1)
 
 
 class PauseTest(WindowTest):

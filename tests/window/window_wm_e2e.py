@@ -415,6 +415,20 @@ class CloseTest(WindowTest):
                 self.program.send_to_root(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
                 self.assertEqual(self.program.wait_exit(1.0), 0)
 
+    def test_a_stop_while_the_error_report_is_open_closes_it_and_ends_the_program(self):
+        stops = {
+            "close": lambda window: self.program.send_to_root(window, "_NET_CLOSE_WINDOW",
+                                                              [X.CurrentTime, 2]),
+            "ctrl+Pause": lambda window: self.program.key("ctrl+Pause"),
+        }
+        for run in range(3):
+            for name, stop in stops.items():
+                with self.subTest(stop=name, run=run):
+                    self.restart()
+                    window, _ = e2e.open_report_after_the_animation(self.program)
+                    stop(window)
+                    self.assertEqual(self.program.wait_exit(1.0), 0)
+
 
 def wait_for_window_of(watcher, sibling_id, timeout=10):
     """Waits for the CreateNotify of a new window made by the client that made sibling_id."""
