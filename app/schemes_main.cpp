@@ -6,10 +6,10 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/screen.h"
-#include "platform/window/glut_window.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/main_thread_check.h"
 #include "platform/window/system_clock.h"
+#include "platform/window/window_event_loop.h"
 #include "platform/window/window_host.h"
 #include "winding/winding_main.h"
 

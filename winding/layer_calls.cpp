@@ -66,7 +66,7 @@ void print(std::initializer_list<PrintPart> parts) {
 void input(const char* prompt, Single& destination) {
   platform::print_string(prompt, platform::NewLine::kNo);
   platform::input_values(destination.storage());
-  if (platform::stop_requested.load(std::memory_order_acquire) != 0) {
+  if (platform::stop_requested()) {
     platform::end_program_thread();
   }
 }

@@ -24,7 +24,8 @@ inline void begin_statement(int32_t line) {
 // The statement boundary: one test of the pending-event flag; pause, stop and error reports are
 // served only when it is set.
 inline void pass_boundary(int32_t line) {
-  if (platform::event_pending.load(std::memory_order_acquire) != 0) platform::process_events(line);
+  if (platform::layer_state.event_pending.load(std::memory_order_acquire))
+    platform::process_events(line);
 }
 
 // A decision runs its true branch when its condition holds and also when evaluating the condition

@@ -23,6 +23,7 @@ import statistics
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the shared helpers in the work tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "window"))
 import window_e2e  # noqa: E402  (the X server, program and framebuffer helpers)

@@ -26,33 +26,48 @@ std::string error_description(int32_t error_number) {
 
 void post_runtime_error(int32_t error_number) {
   if (error_number == kDivisionByZero) raise_critical_error(error_number);
-  if (pending_error.load(std::memory_order_relaxed) != 0) return;  // only the first one counts
-  pending_error.store(error_number, std::memory_order_relaxed);
-  event_pending.store(1, std::memory_order_release);
+  if (layer_state.pending_error.load(std::memory_order_relaxed) != 0)
+    return;  // only the first one counts
+  layer_state.pending_error.store(error_number, std::memory_order_relaxed);
+  layer_state.event_pending.store(true, std::memory_order_release);
 }
 
 void process_events(int32_t line_number) {
-  event_pending.store(0, std::memory_order_relaxed);
-  while (pause_requested.load(std::memory_order_acquire) != 0 ||
-         stop_requested.load(std::memory_order_acquire) != 0) {
-    if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
-    host().sleep_ms(10);
+  // The clear and the read of the lifecycle after it are sequentially consistent, as are the
+  // requests' moves of the word and their stores to event_pending (verbs.cpp): a request that the
+  // read misses then sets event_pending after this clear, so the next boundary serves it. With
+  // weaker orders both sides' stores could wait in store buffers while the loads run, and the
+  // request would be skipped until some other event.
+  layer_state.event_pending.store(false, std::memory_order_seq_cst);
+  for (;;) {
+    switch (boundary_action(lifecycle_now())) {
+      case BoundaryAction::kGoOn:
+        break;
+      case BoundaryAction::kHold:
+        host().sleep_ms(10);
+        continue;
+      case BoundaryAction::kPark:
+        end_program_thread();
+    }
+    break;
   }
-  if (pending_error.load(std::memory_order_relaxed) != 0) {
-    error_line.store(line_number, std::memory_order_relaxed);
+  if (layer_state.pending_error.load(std::memory_order_relaxed) != 0) {
+    layer_state.error_line.store(line_number, std::memory_order_relaxed);
     report_runtime_error();
   }
 }
 
 void report_runtime_error() {
   ErrorReport report;
-  report.error_number = pending_error.load(std::memory_order_relaxed);
-  report.line_number = error_line.load(std::memory_order_relaxed);
+  report.error_number = layer_state.pending_error.load(std::memory_order_relaxed);
+  report.line_number = layer_state.error_line.load(std::memory_order_relaxed);
   report.caption = "Unhandled Error #" + std::to_string(report.error_number);
   report.text = "Line:" + std::to_string(report.line_number) + "\n" +
                 error_description(report.error_number) + "\nContinue?";
+  enter_report();
   if (host().ask_continue(report)) {
-    pending_error.store(0, std::memory_order_relaxed);
+    leave_report();
+    layer_state.pending_error.store(0, std::memory_order_relaxed);
     return;
   }
   request_close();

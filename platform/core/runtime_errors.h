@@ -24,7 +24,7 @@ void post_runtime_error(int32_t error_number);
 // True while an error of the current statement waits for its report: the layer's operations then
 // do nothing.
 inline bool error_pending() {
-  return pending_error.load(std::memory_order_relaxed) != 0;
+  return layer_state.pending_error.load(std::memory_order_relaxed) != 0;
 }
 
 // The statement boundary, run after a statement when event_pending is set: parks while paused,

@@ -9,7 +9,7 @@
 namespace platform {
 
 void reset_runtime_flags() {
-  // The names of the flags refer into layer_state; a new object in the same place keeps them valid.
+  // References into layer_state stay valid: the new object takes the same place.
   std::destroy_at(&layer_state);
   std::construct_at(&layer_state);
 }

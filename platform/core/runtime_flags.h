@@ -1,11 +1,13 @@
-// The layer's shared state: the flags through which the program thread, the window thread, the
-// main-loop thread and the timer-event thread meet, the screen-change handshake, the window
-// settings the program asks for and the end of the process. It lives in one structure so that one
-// call puts all of it back; the names below refer to its members, so code reads and writes each
-// word by its own name.
+// The layer's shared state: the words through which the program thread, the window thread, the
+// main-loop thread and the timer-event thread meet (the lifecycle of the run, the pending event and
+// error, the screen-change handshake), the window settings the program asks for. It lives in one
+// structure so that one call puts all of it back; code names each word as a member of
+// layer_state.
 //
 // Each word is an atomic, set by one thread and looked at by another with no lock; only the title
-// is handed over under one. Stores that publish work use release, loads that act on it use acquire.
+// is handed over under one. Stores that publish work use release, loads that act on it use acquire;
+// the lifecycle word, event_pending's stores that announce it and the statement boundary's clear
+// are sequentially consistent (see process_events).
 // Other threads set these words only through the verbs (platform/core/verbs.h), which keep the
 // order of the stores and wake whoever sleeps on them.
 #pragma once
@@ -16,6 +18,8 @@
 #include <mutex>
 #include <string>
 #include <utility>
+
+#include "platform/core/lifecycle.h"
 
 namespace platform {
 
@@ -41,33 +45,29 @@ class TitleSlot {
   std::shared_ptr<const std::string> title_;
 };
 
+// The screen-change handshake's word (see replace_screen in screen.h).
+enum class ScreenChange : int32_t {
+  kNone = 0,       // the main-loop thread converts the screen as it likes
+  kRequested = 1,  // the program thread is about to replace the screen image
+  kGranted = 2,    // the main-loop thread has stopped converting: the image may go
+};
+
 struct LayerState {
+  // The lifecycle of the run (lifecycle.h), packed. Only the verbs move it (verbs.h).
+  std::atomic<uint32_t> lifecycle{pack(Lifecycle{})};
   // Set when something needs the program thread's attention at its next statement boundary: a
   // runtime error, a pause, or a stop request.
-  std::atomic<int32_t> event_pending{0};
+  std::atomic<bool> event_pending{false};
   // 0, or the number of the runtime error raised in the current statement and not yet reported.
   std::atomic<int32_t> pending_error{0};
   // The line number that the error report shows.
   std::atomic<int32_t> error_line{0};
-  // Set by the Pause key; the next key press clears it.
-  std::atomic<int32_t> pause_requested{0};
-  // Set at the end of the run, by No in an error report and by Ctrl+Break; the main-loop thread
-  // answers it (and the window's close button) by setting stop_requested.
-  std::atomic<int32_t> close_requested{0};
-  // Set by the window thread when the user presses the window's close button.
-  std::atomic<bool> close_button_pressed{false};
-  // Set by the main-loop thread, together with event_pending, when the program is to stop.
-  std::atomic<int32_t> stop_requested{0};
-  // One bit per thread that must be finished before the process may end.
-  std::atomic<uint32_t> exit_acknowledged{0};
-  // -1, or the exit code with which the process is to end (the first request wins).
-  std::atomic<int32_t> process_end_code{-1};
   // 0, or the number of the critical error that ends the process: the thread that raised it is
   // parked, and the thread that hosts the program shows its box and ends the process.
   std::atomic<int32_t> critical_error{0};
 
   // The screen-change handshake (see replace_screen in screen.h).
-  std::atomic<int32_t> screen_change_request{0};
+  std::atomic<ScreenChange> screen_change_request{ScreenChange::kNone};
   std::atomic<bool> display_attached{false};
   // Set by the main-loop thread before it looks for work and sleeps: the first change after that
   // wakes it (see wake_main_loop).
@@ -75,7 +75,6 @@ struct LayerState {
 
   // What the program asks of the window beyond its pixels (see window_settings.h). The title is
   // null when the program set none, and is replaced whole, so a reader never sees half of one.
-  std::atomic<int32_t> resize_switch{0};
   std::atomic<Scaling> scaling{Scaling::kNone};
   TitleSlot window_title;
 
@@ -92,19 +91,32 @@ struct LayerState {
 // The one state of the process.
 inline LayerState layer_state;
 
-// The members that code names directly, each as a reference to its place in layer_state.
-// clang-format off
-#define PLATFORM_LAYER_STATE_NAMES(X)                                                          \
-  X(event_pending) X(pending_error) X(error_line) X(pause_requested) X(close_requested)        \
-  X(close_button_pressed) X(stop_requested) X(exit_acknowledged) X(screen_change_request)      \
-  X(display_attached) X(resize_switch) X(scaling) X(window_title) X(current_line)
-// clang-format on
-#define PLATFORM_LAYER_STATE_NAME(member) inline auto& member = layer_state.member;
-PLATFORM_LAYER_STATE_NAMES(PLATFORM_LAYER_STATE_NAME)
-#undef PLATFORM_LAYER_STATE_NAME
+// The lifecycle as it stands now, and the named questions of it.
+inline Lifecycle lifecycle_now() {
+  return unpack(layer_state.lifecycle.load(std::memory_order_seq_cst));
+}
+// Set by the Pause key; the next key press clears it.
+inline bool pause_requested() {
+  return lifecycle_now().pause_requested;
+}
+// A close asked (the end of the run, No in an error report, Ctrl+Break, the window's close
+// button) that the main-loop thread has not yet answered with the stop.
+inline bool close_requested() {
+  return close_requested(lifecycle_now());
+}
+// The program is to stop (and, later, the process to end).
+inline bool stop_requested() {
+  return stop_requested(lifecycle_now());
+}
 
+// The threads that must be finished before the process may end, one bit each.
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;
 inline constexpr uint32_t kTimerThreadEnded = 1u << 1;
+inline uint32_t exit_acknowledged() {
+  const Lifecycle state = lifecycle_now();
+  return (state.program == ProgramState::kParked ? kProgramThreadParked : 0u) |
+         (state.timer_ended ? kTimerThreadEnded : 0u);
+}
 
 // Records the line of the statement that starts now.
 inline void begin_statement_line(int32_t line) {

@@ -127,15 +127,18 @@ ScopedDrawingTarget::~ScopedDrawingTarget() {
 }
 
 void replace_screen(ScreenKind kind) {
-  const bool handshake = display_attached.load(std::memory_order_acquire);
+  const bool handshake = layer_state.display_attached.load(std::memory_order_acquire);
   if (handshake) {
-    screen_change_request.store(1, std::memory_order_release);
+    layer_state.screen_change_request.store(ScreenChange::kRequested, std::memory_order_release);
     wake_main_loop();
-    while (screen_change_request.load(std::memory_order_acquire) != 2) host().sleep_ms(1);
+    while (layer_state.screen_change_request.load(std::memory_order_acquire) !=
+           ScreenChange::kGranted) {
+      host().sleep_ms(1);
+    }
   }
   screen().reset(kind);
   if (handshake) {
-    screen_change_request.store(0, std::memory_order_release);
+    layer_state.screen_change_request.store(ScreenChange::kNone, std::memory_order_release);
     wake_main_loop();
   }
 }

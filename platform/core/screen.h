@@ -154,8 +154,8 @@ extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
 
 // The screen-change handshake (screen_change_request and display_attached, runtime_flags.h).
 // While display_attached is set, the display side converts the screen into display buffers;
-// replace_screen then asks it to stop (request 1), waits for its answer (2), resets the screen and
-// clears the request (0). Without a display side it resets at once.
+// replace_screen then asks it to stop (kRequested), waits for its answer (kGranted), resets the
+// screen and clears the request (kNone). Without a display side it resets at once.
 void replace_screen(ScreenKind kind);
 
 }  // namespace platform

@@ -9,53 +9,78 @@
 
 namespace platform {
 
+Lifecycle apply_lifecycle_event(LifecycleEvent event) {
+  std::atomic<uint32_t>& word = layer_state.lifecycle;
+  uint32_t before = word.load(std::memory_order_seq_cst);
+  while (!word.compare_exchange_weak(before, pack(next(unpack(before), event)),
+                                     std::memory_order_seq_cst)) {
+  }
+  return unpack(before);
+}
+
 void request_pause() {
-  pause_requested.store(1, std::memory_order_release);
-  event_pending.store(1, std::memory_order_release);
+  // Sequentially consistent, like the statement boundary's clear and reads that pair with it.
+  apply_lifecycle_event(LifecycleEvent::kPausePressed);
+  layer_state.event_pending.store(true, std::memory_order_seq_cst);
   program_thread_wake().notify();
 }
 
 bool press_key(KeyPair pair) {
   bool queued = false;
   // The key that ends a pause is used up by it.
-  if (pause_requested.exchange(0, std::memory_order_acq_rel) == 0) queued = key_queue().push(pair);
+  if (!apply_lifecycle_event(LifecycleEvent::kKeyPressed).pause_requested) {
+    queued = key_queue().push(pair);
+  }
   program_thread_wake().notify();
   return queued;
 }
 
 void request_close() {
-  close_requested.store(1, std::memory_order_release);
+  apply_lifecycle_event(LifecycleEvent::kClose);
   wake_main_loop();
   program_thread_wake().notify();
 }
 
 void press_close_button() {
-  close_button_pressed.store(true, std::memory_order_release);
-  wake_main_loop();
-  program_thread_wake().notify();
+  request_close();
 }
 
 void request_stop() {
-  stop_requested.store(1, std::memory_order_release);
-  event_pending.store(1, std::memory_order_release);
-  stop_requested.notify_all();  // the timer-event thread blocks on the word itself
+  // Sequentially consistent, like the statement boundary's clear and reads that pair with it.
+  apply_lifecycle_event(LifecycleEvent::kStop);
+  layer_state.event_pending.store(true, std::memory_order_seq_cst);
+  layer_state.lifecycle.notify_all();  // the timer-event thread blocks on the word itself
   program_thread_wake().notify();
+  host_thread_wake().notify();  // the window thread closes any box the program thread waits in
+}
+
+void wait_for_stop() {
+  for (;;) {
+    const uint32_t word = layer_state.lifecycle.load(std::memory_order_seq_cst);
+    if (stop_requested(unpack(word))) return;
+    layer_state.lifecycle.wait(word, std::memory_order_seq_cst);  // request_stop notifies
+  }
+}
+
+void enter_report() {
+  apply_lifecycle_event(LifecycleEvent::kReportOpened);
+}
+
+void leave_report() {
+  apply_lifecycle_event(LifecycleEvent::kReportYes);
 }
 
 void acknowledge_exit(uint32_t thread_bit) {
-  exit_acknowledged.fetch_or(thread_bit, std::memory_order_acq_rel);
+  if ((thread_bit & kProgramThreadParked) != 0) {
+    apply_lifecycle_event(LifecycleEvent::kProgramParked);
+  }
+  if ((thread_bit & kTimerThreadEnded) != 0) apply_lifecycle_event(LifecycleEvent::kTimerEnded);
   wake_main_loop();
 }
 
-void request_process_end(int32_t exit_code) {
-  int32_t expected = -1;
-  layer_state.process_end_code.compare_exchange_strong(expected, exit_code,
-                                                       std::memory_order_acq_rel);
+void request_process_end() {
+  apply_lifecycle_event(LifecycleEvent::kProcessEnd);
   host_thread_wake().notify();
-}
-
-int32_t requested_process_end_code() {
-  return layer_state.process_end_code.load(std::memory_order_acquire);
 }
 
 void wake_main_loop() {

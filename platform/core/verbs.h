@@ -1,17 +1,22 @@
 // The layer's verbs: what the window, the main loop, the headless host and the tests ask of the
-// program thread and of each other. Each verb sets its flags in the order written beside it (the
-// flag that says what happened first, then event_pending, which makes the program thread look),
-// and then wakes whoever may sleep on them. Verbs never block, so any thread may call them; only
-// raise_critical_error keeps its caller for good.
+// program thread and of each other. The verbs alone move the lifecycle word (lifecycle.h), each by
+// one event; a verb that needs the program thread's attention then sets event_pending, and every
+// verb wakes whoever may sleep on what it changed. Verbs never block, so any thread may call them;
+// only raise_critical_error keeps its caller for good.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/core/key_queue.h"
+#include "platform/core/lifecycle.h"
 
 namespace platform {
 
-// The Pause key: pause_requested, then event_pending. The program thread holds at its next
+// Moves the lifecycle word by event (next() in lifecycle.h) and returns the state before it. The
+// named verbs below are the ones to call; this is their common step.
+Lifecycle apply_lifecycle_event(LifecycleEvent event);
+
+// The Pause key: the pause bit, then event_pending. The program thread holds at its next
 // statement boundary (or timed-wait slice) until the next key press.
 void request_pause();
 
@@ -19,29 +24,34 @@ void request_pause();
 // pair enters the key queue (and is dropped when the queue is full). Returns true when queued.
 bool press_key(KeyPair pair);
 
-// Ctrl+Break, the end of the run and No in an error report: close_requested. The main-loop
-// thread answers it with the stop.
+// Ctrl+Break, the end of the run and No in an error report: the close. The main-loop thread
+// answers it with the stop.
 void request_close();
 
-// The window's close button: close_button_pressed. The main-loop thread answers it with the stop.
+// The window's close button: the close as well.
 void press_close_button();
 
-// The stop: stop_requested, then event_pending. The program thread parks at its next statement
-// boundary, timed-wait slice, numeric input or end-prompt poll; the timer-event thread ends.
+// The stop, then event_pending. The program thread parks at its next statement boundary,
+// timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
+// thread that hosts it has answered the report No; the timer-event thread ends.
 void request_stop();
+// Blocks the calling thread until the stop is requested (the timer-event thread).
+void wait_for_stop();
 
-// A thread of the layer has finished: sets its bit in exit_acknowledged (kProgramThreadParked,
-// kTimerThreadEnded).
+// The program thread opens an error report, and Yes lets it go on.
+void enter_report();
+void leave_report();
+
+// A thread of the layer has finished: kProgramThreadParked or kTimerThreadEnded
+// (runtime_flags.h).
 void acknowledge_exit(uint32_t thread_bit);
 
-// Asks for the end of the process with exit_code; the first request wins. The thread that hosts
-// the program ends the process.
-void request_process_end(int32_t exit_code);
-// The exit code asked for, or -1 while nobody asked.
-int32_t requested_process_end_code();
+// Asks for the end of the process, in order (exit code 0). The thread that hosts the program ends
+// the process.
+void request_process_end();
 
 // Wakes the main-loop thread if it announced that it sleeps. Call after changing anything it
-// answers: the screen, the screen-change request word, the close flags, exit_acknowledged.
+// answers: the screen, the screen-change request word, the lifecycle.
 void wake_main_loop();
 
 // The critical errors that end the process, with the box each shows.

@@ -12,16 +12,16 @@ namespace platform {
 
 void set_window_title(std::string_view title) {
   if (error_pending()) return;
-  window_title.store(std::make_shared<const std::string>(title));
+  layer_state.window_title.store(std::make_shared<const std::string>(title));
   host_thread_wake().notify();
 }
 
-// Not held by a pending error: it changes nothing on the screen. Values outside the documented
-// ones leave the setting as it was.
-void set_resize_mode(int32_t resize, int32_t scaling_mode) {
-  if (resize == 1 || resize == 2) resize_switch.store(resize, std::memory_order_relaxed);
+// Not held by a pending error: it changes nothing on the screen. A scaling outside the documented
+// ones leaves the setting as it was. The window has no use for the resize switch: any window size
+// is allowed, whatever it says.
+void set_resize_mode(int32_t /*resize_switch*/, int32_t scaling_mode) {
   if (scaling_mode >= 0 && scaling_mode <= 2) {
-    scaling.store(static_cast<Scaling>(scaling_mode), std::memory_order_relaxed);
+    layer_state.scaling.store(static_cast<Scaling>(scaling_mode), std::memory_order_relaxed);
     host_thread_wake().notify();  // the picture is drawn again with the new filter
   }
 }

@@ -9,12 +9,13 @@
 
 namespace platform {
 
-// The settings themselves are resize_switch, scaling and window_title (runtime_flags.h).
+// The settings themselves are layer_state.scaling and layer_state.window_title (runtime_flags.h).
 
 // set_window_title: the title the window shows from its next update on; wakes the window thread.
 void set_window_title(std::string_view title);
 
-// set_resize_mode: resize switch 0 leaves it, 1 or 2 set it; scaling 0 none, 1 stretch, 2 smooth.
+// set_resize_mode: the resize switch is taken and has no effect; scaling 0 none, 1 stretch,
+// 2 smooth.
 void set_resize_mode(int32_t resize_switch, int32_t scaling_mode);
 
 }  // namespace platform

@@ -26,7 +26,7 @@ void end_statement() {
   for (;;) {
     host().waiting_for_key();
     host().sleep_ms(kFreshKeyPollMs);
-    if (stop_requested.load(std::memory_order_acquire) != 0) end_program_thread();
+    if (stop_requested()) end_program_thread();
     if (!take_key_text().empty()) break;
   }
   // 6. The close request; the program thread then parks for good.

@@ -132,7 +132,7 @@ class LineEditor {
     }
     for (;;) {
       const Text key = pending_blanks_ > 0 ? take_pending_blank() : poll_key();
-      if (stop_requested.load(std::memory_order_acquire) != 0) return std::nullopt;
+      if (stop_requested()) return std::nullopt;
       // Empty polls and extended keys (two bytes) are passed over.
       if (key.size() == 1) return static_cast<uint8_t>(key[0]);
     }

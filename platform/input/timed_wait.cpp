@@ -28,7 +28,7 @@ void delay_seconds(double seconds) {
   // When nothing can arrive between the slices, all but the last few of them only sleep: one
   // sleep covers those, and the last ones run as below, so the wait ends on the same millisecond.
   if (host().nothing_arrives_while_sleeping() &&
-      event_pending.load(std::memory_order_acquire) == 0) {
+      !layer_state.event_pending.load(std::memory_order_acquire)) {
     const double skipped_slices = std::floor((target_ms - kFinalSleepBelowMs) / kSliceMs) - 1.0;
     if (skipped_slices > 0.0) host().sleep_ms(static_cast<int64_t>(skipped_slices) * kSliceMs);
   }

@@ -37,6 +37,12 @@ void DialogSlot::answer(bool yes) {
   state_.notify_all();
 }
 
+bool DialogSlot::answer_no_to_any() {
+  if (!take_request() && state_.load(std::memory_order_acquire) != kShowing) return false;
+  answer(false);
+  return true;
+}
+
 DialogSlot& dialog_slot() {
   static DialogSlot slot;
   return slot;

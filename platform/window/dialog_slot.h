@@ -28,6 +28,9 @@ class DialogSlot {
   std::optional<DialogRequest> take_request();
   // Window thread: answers the request taken.
   void answer(bool yes);
+  // Window thread, once the window is gone: answers a request posted or shown with No; true when
+  // there was one.
+  bool answer_no_to_any();
 
  private:
   enum State : int32_t { kIdle, kPosted, kShowing, kAnswered };

@@ -8,7 +8,6 @@ namespace platform::window {
 namespace {
 
 constexpr uint8_t kDeleteCharacter = 127;
-constexpr uint8_t kScanDelete = 83;
 
 KeyAction queued(uint8_t character, uint8_t scan_code) {
   return KeyAction{KeyCommand::kQueue, KeyPair{character, scan_code}};
@@ -24,43 +23,42 @@ bool is_latin_letter(uint32_t keysym) {
 
 // Scan code of a key without a character, 0 when it has none (modifiers, Caps Lock, Print).
 uint8_t scan_code_of(uint32_t keysym) {
-  // F1 to F10 have the scan codes 59 to 68; F11 and F12 came later and lie apart.
   if (keysym >= kKeysymF1 && keysym <= kKeysymF10)
-    return static_cast<uint8_t>(59 + keysym - kKeysymF1);
+    return static_cast<uint8_t>(kScanF1 + keysym - kKeysymF1);
   switch (keysym) {
     case kKeysymF11:
-      return 133;
+      return kScanF11;
     case kKeysymF12:
-      return 134;
+      return kScanF12;
     case kKeysymHome:
     case kKeysymKeypadHome:
-      return 71;
+      return kScanHome;
     case kKeysymUp:
     case kKeysymKeypadUp:
-      return 72;
+      return kScanUp;
     case kKeysymPageUp:
     case kKeysymKeypadPageUp:
-      return 73;
+      return kScanPageUp;
     case kKeysymLeft:
     case kKeysymKeypadLeft:
-      return 75;
+      return kScanLeft;
     case kKeysymKeypadBegin:
-      return 76;
+      return kScanKeypadCentre;
     case kKeysymRight:
     case kKeysymKeypadRight:
-      return 77;
+      return kScanRight;
     case kKeysymEnd:
     case kKeysymKeypadEnd:
-      return 79;
+      return kScanEnd;
     case kKeysymDown:
     case kKeysymKeypadDown:
-      return 80;
+      return kScanDown;
     case kKeysymPageDown:
     case kKeysymKeypadPageDown:
-      return 81;
+      return kScanPageDown;
     case kKeysymInsert:
     case kKeysymKeypadInsert:
-      return 82;
+      return kScanInsert;
     case kKeysymDelete:
     case kKeysymKeypadDelete:
       return kScanDelete;

@@ -24,27 +24,33 @@ DisplayBufferRing& display_buffers() {
 MainLoopCycle::MainLoopCycle(ProgramWaits& waits, Converter convert)
     : waits_(waits), convert_(std::move(convert)) {}
 
+bool MainLoopCycle::finished() const {
+  return end_duty(lifecycle_now()) == EndDuty::kFinished;
+}
+
 int64_t MainLoopCycle::run(int64_t now_ms) {
-  if (finished_) return kUntilWoken;
-  if (!stop_sent_ && (close_button_pressed.load(std::memory_order_acquire) ||
-                      close_requested.load(std::memory_order_acquire) != 0)) {
-    request_stop();
-    stop_sent_ = true;
-  }
-  if (stop_sent_) {
-    constexpr uint32_t kBoth = kProgramThreadParked | kTimerThreadEnded;
-    if ((exit_acknowledged.load(std::memory_order_acquire) & kBoth) == kBoth) {
-      request_process_end(0);
-      finished_ = true;
+  switch (end_duty(lifecycle_now())) {
+    case EndDuty::kNothing:
+      break;
+    case EndDuty::kSendStop:
+      request_stop();
+      // The program thread or the timer-event thread may have finished meanwhile: look again.
+      if (end_duty(lifecycle_now()) != EndDuty::kEndProcess) break;
+      [[fallthrough]];
+    case EndDuty::kEndProcess:
+      request_process_end();
       return kUntilWoken;
-    }
+    case EndDuty::kFinished:
+      return kUntilWoken;
   }
-  // The program thread moves the word 0 -> 1 and 2 -> 0 and wakes this thread each time; this
-  // thread answers 1 with 2 and builds no buffer until it is 0 again, so the image is never
-  // replaced under a conversion.
-  const int32_t change_request = screen_change_request.load(std::memory_order_acquire);
-  if (change_request == 1) screen_change_request.store(2, std::memory_order_release);
-  if (change_request != 0) return kUntilWoken;
+  // The program thread moves the word from none to requested and from granted to none, and wakes
+  // this thread each time; this thread grants a request and builds no buffer until the word is
+  // none again, so the image is never replaced under a conversion.
+  const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
+  if (change == ScreenChange::kRequested) {
+    layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
+  }
+  if (change != ScreenChange::kNone) return kUntilWoken;
   return convert_if_changed(now_ms);
 }
 
@@ -136,9 +142,7 @@ void main_loop_thread() {
 
 void timer_event_thread() {
   name_this_thread("timer-events");
-  while (stop_requested.load(std::memory_order_acquire) == 0) {
-    stop_requested.wait(0, std::memory_order_acquire);  // request_stop notifies the word
-  }
+  wait_for_stop();
   acknowledge_exit(kTimerThreadEnded);
 }
 
@@ -147,7 +151,7 @@ void timer_event_thread() {
 void start_layer_threads(MainRoutine routine) {
   // Attached before the program thread exists, so its first mode set already waits for the
   // main-loop thread's answer instead of racing a conversion.
-  display_attached.store(true, std::memory_order_release);
+  layer_state.display_attached.store(true, std::memory_order_release);
   std::thread(main_loop_thread).detach();
   std::thread(timer_event_thread).detach();
   std::thread([routine] {

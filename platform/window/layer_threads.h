@@ -1,14 +1,14 @@
 // The three threads of the layer beside the window thread:
 // - the program thread runs the program's main routine;
 // - the timer-event thread has no timers to serve: it blocks until the stop is requested and then
-//   marks itself ended in exit_acknowledged;
-// - the main-loop thread answers the close button and close_requested with the stop request,
-//   answers the screen-change request word, converts a changed screen into the next display buffer
-//   when the program thread waits (or every 32 ms while it draws without waiting), and asks for the
-//   end of the process (exit code 0) once the program thread has parked and the timer-event thread
-//   has ended. Between these it sleeps until something it answers changes (see wake_main_loop),
-//   the program thread begins a wait it holds a change back for, or a put-off conversion falls
-//   due.
+//   marks itself ended (exit_acknowledged);
+// - the main-loop thread answers a close (close_requested: the end of the run, No, Ctrl+Break, the
+//   close button) with the stop request, answers the screen-change request word, converts a
+//   changed screen into the next display buffer when the program thread waits (or every 32 ms
+//   while it draws without waiting), and asks for the end of the process (exit code 0) once the
+//   program thread has parked and the timer-event thread has ended. Between these it sleeps until
+//   something it answers changes (see wake_main_loop), the program thread begins a wait it holds
+//   a change back for, or a put-off conversion falls due.
 #pragma once
 
 #include <cstdint>
@@ -42,15 +42,14 @@ class MainLoopCycle {
   // at which it wants to run again without being woken (a conversion put off until the program
   // thread waits, or at the latest until the cadence falls due), or kUntilWoken.
   int64_t run(int64_t now_ms);
-  bool finished() const { return finished_; }
+  // The end of the process has been asked for: nothing is left to do.
+  bool finished() const;
 
  private:
   int64_t convert_if_changed(int64_t now_ms);
 
   ProgramWaits& waits_;
   Converter convert_;
-  bool stop_sent_ = false;
-  bool finished_ = false;
   bool converted_once_ = false;
   uint64_t converted_change_count_ = 0;
   // When the main loop first saw the change that no frame shows yet (valid while change_seen_).

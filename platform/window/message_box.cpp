@@ -6,17 +6,18 @@
 #include <GL/glx.h>
 
 #include <algorithm>
-#include <optional>
-#include <string>
-#include <vector>
 
+#include "platform/window/focus.h"
 #include "platform/window/main_thread_check.h"
+#include "platform/window/main_window.h"
 #include "platform/window/message_box_keys.h"
 #include "platform/window/message_box_x11.h"
-#include "platform/window/x11_support.h"
+#include "platform/window/restore_main_window.h"
 
 namespace platform::window {
 namespace {
+
+using Button = MessageBoxes::Button;
 
 void* const kFont = GLUT_BITMAP_HELVETICA_12;
 constexpr int kPadding = 20;
@@ -26,54 +27,8 @@ constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 12;
 constexpr int kMinimumWidth = 280;
 
-struct Button {
-  std::string label;
-  bool answer = false;
-  int x = 0, y = 0;  // top left, in the box's own coordinates (y downwards)
-  bool contains(int px, int py) const {
-    return px >= x && px < x + kButtonWidth && py >= y && py < y + kButtonHeight;
-  }
-};
-
-struct OpenBox {
-  int glut_window = 0;
-  Window window = None;
-  DialogButtons buttons = DialogButtons::kOk;
-  std::vector<std::string> lines;
-  std::vector<Button> button_row;
-  int width = 0, height = 0;
-  MessageBoxKeys keys{DialogButtons::kOk};
-  bool shown = false;    // drawn once: mapped, and taken by the window manager if one runs
-  bool focused = false;  // given the keyboard
-  std::function<void(bool)> on_answer;
-};
-
-MessageBoxOwner owner;
-std::vector<OpenBox> boxes;
-
 int text_width(const std::string& text) {
   return glutBitmapLength(kFont, reinterpret_cast<const unsigned char*>(text.c_str()));
-}
-
-std::optional<size_t> current_box() {
-  const int window = glutGetWindow();
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    if (boxes[i].glut_window == window) return i;
-  }
-  return std::nullopt;
-}
-
-void answer_box(size_t index, bool yes) {
-  OpenBox box = std::move(boxes[index]);
-  boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(index));
-  if (boxes.empty() && owner.key_listener != nullptr) owner.key_listener->release_keys();
-  glutDestroyWindow(box.glut_window);
-  // Destroying clears the current window; every later GLUT call needs one.
-  glutSetWindow(owner.glut_window);
-  // The keyboard goes back to the main window, also when a window manager had no time to take
-  // the box (answered by keys typed as it opened) and so has no reason to move the focus.
-  give_focus(owner.display, owner.window);
-  box.on_answer(yes);
 }
 
 void fill_rectangle(int x, int y, int width, int height) {
@@ -110,11 +65,59 @@ void draw_button(const Button& button, bool focused) {
   draw_text(button.x + (kButtonWidth - text_width(button.label)) / 2, button.y + 17, button.label);
 }
 
+// The lines of a box's text.
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+// freeglut's callbacks reach the boxes through the window that owns them.
 void on_box_display() {
+  main_window().message_boxes.on_display();
+}
+
+void on_box_mouse(int button, int state, int x, int y) {
+  main_window().message_boxes.on_mouse(button, state, x, y);
+}
+
+}  // namespace
+
+bool MessageBoxes::Button::contains(int px, int py) const {
+  return px >= x && px < x + kButtonWidth && py >= y && py < y + kButtonHeight;
+}
+
+std::optional<size_t> MessageBoxes::current_box() const {
+  const int window = glutGetWindow();
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    if (boxes_[i].glut_window == window) return i;
+  }
+  return std::nullopt;
+}
+
+void MessageBoxes::answer(size_t index, bool yes) {
+  // Destroying the box leaves no current window; every later GLUT call needs one.
+  const RestoreMainWindow restore(owner_.glut_window);
+  OpenBox box = std::move(boxes_[index]);
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (boxes_.empty() && owner_.key_listener != nullptr) owner_.key_listener->release_keys();
+  glutDestroyWindow(box.glut_window);
+  // The keyboard goes back to the main window, also when a window manager had no time to take
+  // the box (answered by keys typed as it opened) and so has no reason to move the focus.
+  give_focus(owner_.display, owner_.window);
+  box.on_answer(yes);
+}
+
+void MessageBoxes::on_display() {
   ASSERT_MAIN_THREAD();
   const auto index = current_box();
   if (!index) return;
-  OpenBox& box = boxes[*index];
+  OpenBox& box = boxes_[*index];
   glViewport(0, 0, box.width, box.height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -137,52 +140,36 @@ void on_box_display() {
   // so they are asked for again; and it takes the keyboard at once rather than wait for one.
   if (!box.shown) {
     box.shown = true;
-    keep_above(owner.display, box.window, owner.window_manager);
+    keep_above(owner_.display, box.window, owner_.window_manager);
   }
-  if (!box.focused) box.focused = give_focus(owner.display, box.window);
+  if (!box.focused) box.focused = give_focus(owner_.display, box.window);
 }
 
-void press_box_key(size_t index, KeyPair key) {
-  const MessageBoxKeys::Outcome outcome = boxes[index].keys.press(key);
+void MessageBoxes::press_key(size_t index, KeyPair key) {
+  const MessageBoxKeys::Outcome outcome = boxes_[index].keys.press(key);
   if (outcome.answer) {
-    answer_box(index, *outcome.answer);
+    answer(index, *outcome.answer);
   } else if (outcome.focus_moved) {
-    glutPostWindowRedisplay(boxes[index].glut_window);
+    glutPostWindowRedisplay(boxes_[index].glut_window);
   }
 }
 
-void on_box_mouse(int button, int state, int x, int y) {
+void MessageBoxes::on_mouse(int button, int state, int x, int y) {
   if (button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
   const auto index = current_box();
   if (!index) return;
-  for (const Button& candidate : boxes[*index].button_row) {
+  for (const Button& candidate : boxes_[*index].button_row) {
     if (candidate.contains(x, y)) {
-      answer_box(*index, candidate.answer);
+      answer(*index, candidate.answer);
       return;
     }
   }
 }
 
-// The lines of a box's text.
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
-
-}  // namespace
-
-void init_message_boxes(const MessageBoxOwner& new_owner) {
-  owner = new_owner;
-}
-
-void open_message_box(const DialogRequest& request, std::function<void(bool)> on_answer) {
+void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> on_answer) {
   ASSERT_MAIN_THREAD();
+  // Creating the box makes it the current window.
+  const RestoreMainWindow restore(owner_.glut_window);
   OpenBox box;
   box.buttons = request.buttons;
   box.keys = MessageBoxKeys(request.buttons);
@@ -207,52 +194,59 @@ void open_message_box(const DialogRequest& request, std::function<void(bool)> on
     x += kButtonWidth + kButtonGap;
   }
   // Centred over the main window.
-  glutSetWindow(owner.glut_window);
+  glutSetWindow(owner_.glut_window);
   const int left = glutGet(GLUT_WINDOW_X) + (glutGet(GLUT_WINDOW_WIDTH) - box.width) / 2;
   const int top = glutGet(GLUT_WINDOW_Y) + (glutGet(GLUT_WINDOW_HEIGHT) - box.height) / 2;
   glutInitWindowPosition(std::max(0, left), std::max(0, top));
   glutInitWindowSize(box.width, box.height);
-  if (owner.key_listener != nullptr) owner.key_listener->hold_keys();
+  if (owner_.key_listener != nullptr) owner_.key_listener->hold_keys();
   box.glut_window = glutCreateWindow(request.caption.c_str());
   box.window = glXGetCurrentDrawable();
   glutDisplayFunc(on_box_display);
   glutMouseFunc(on_box_mouse);
-  mark_as_dialog(owner.display, box.window, owner.window);
-  set_above_and_modal(owner.display, box.window);
+  mark_as_dialog(owner_.display, box.window, owner_.window);
+  set_above_and_modal(owner_.display, box.window);
   // Its keys come in the one ordered stream of the main window's keys.
-  if (owner.key_listener != nullptr) owner.key_listener->follow_box(box.window);
-  boxes.push_back(std::move(box));
-  glutSetWindow(owner.glut_window);
+  if (owner_.key_listener != nullptr) owner_.key_listener->follow_box(box.window);
+  boxes_.push_back(std::move(box));
 }
 
-void open_requested_message_box() {
+void MessageBoxes::open_requested() {
   ASSERT_MAIN_THREAD();
   if (auto request = dialog_slot().take_request()) {
-    open_message_box(*request, [](bool yes) { dialog_slot().answer(yes); });
+    open(*request, [](bool yes) { dialog_slot().answer(yes); });
   }
 }
 
-void keep_message_boxes_above() {
+void MessageBoxes::keep_above_main_window() {
   ASSERT_MAIN_THREAD();
-  for (const OpenBox& box : boxes) keep_above(owner.display, box.window, owner.window_manager);
+  for (const OpenBox& box : boxes_) keep_above(owner_.display, box.window, owner_.window_manager);
 }
 
-bool message_box_takes_key(KeyPair key) {
+bool MessageBoxes::takes_key(KeyPair key) {
   ASSERT_MAIN_THREAD();
   // A box asked for but not yet open is opening already.
-  if (boxes.empty()) open_requested_message_box();
-  if (boxes.empty()) return false;
-  press_box_key(boxes.size() - 1, key);
-  glutSetWindow(owner.glut_window);
+  if (boxes_.empty()) open_requested();
+  if (boxes_.empty()) return false;
+  press_key(boxes_.size() - 1, key);
   return true;
 }
 
-void message_box_close_button(Window window) {
+void MessageBoxes::end_for_stop() {
   ASSERT_MAIN_THREAD();
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    if (boxes[i].window != window) continue;
+  if (dialog_slot().take_request()) dialog_slot().answer(false);
+  while (!boxes_.empty()) {
+    const size_t last = boxes_.size() - 1;
+    answer(last, boxes_[last].buttons == DialogButtons::kOk);
+  }
+}
+
+void MessageBoxes::close_button(Window window) {
+  ASSERT_MAIN_THREAD();
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    if (boxes_[i].window != window) continue;
     // A Yes/No box has no answer for the close button; it stays open.
-    if (boxes[i].buttons == DialogButtons::kOk) answer_box(i, true);
+    if (boxes_[i].buttons == DialogButtons::kOk) answer(i, true);
     return;
   }
 }

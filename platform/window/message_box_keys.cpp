@@ -7,10 +7,6 @@ namespace platform::window {
 namespace {
 
 constexpr uint8_t kSpace = ' ';
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanDown = 80;
 
 bool is_letter(KeyPair key, char lower) {
   return key.character == static_cast<uint8_t>(lower) ||

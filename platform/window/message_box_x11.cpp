@@ -1,20 +1,25 @@
-// The EWMH states of a message box: _NET_WM_STATE_ABOVE keeps it over other windows,
-// _NET_WM_STATE_MODAL over its owner (the transient-for hint names the owner).
+// The EWMH hints of a message box: the transient-for hint names its owner, the window type makes
+// it a dialog, _NET_WM_STATE_ABOVE keeps it over other windows and _NET_WM_STATE_MODAL over its
+// owner.
 #include "platform/window/message_box_x11.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include "platform/window/main_thread_check.h"
-#include "platform/window/x11_support.h"
+#include "platform/window/window_manager.h"
+#include "platform/window/x11_atoms.h"
 
 namespace platform::window {
-namespace {
 
-Atom atom(Display* display, const char* name) {
-  return XInternAtom(display, name, False);
+void mark_as_dialog(Display* display, Window dialog, Window owner) {
+  ASSERT_MAIN_THREAD();
+  XSetTransientForHint(display, dialog, owner);
+  Atom dialog_type = atom(display, "_NET_WM_WINDOW_TYPE_DIALOG");
+  XChangeProperty(display, dialog, atom(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&dialog_type), 1);
+  XFlush(display);
 }
-
-}  // namespace
 
 void set_above_and_modal(Display* display, Window box) {
   ASSERT_MAIN_THREAD();

@@ -1,4 +1,4 @@
-// The aspect correction and the bookkeeping that keeps requests from repeating.
+// The aspect correction and the fit within the display.
 #include "platform/window/window_size_rule.h"
 
 #include <algorithm>
@@ -35,40 +35,6 @@ Size fit_within(Size wanted, Size display, Size screen) {
     fitted.width = std::max(static_cast<int32_t>(std::lround(display.height * ratio)), 1);
   }
   return fitted;
-}
-
-std::optional<Size> WindowSizeKeeper::on_reshape(Size client, Size screen, bool full_screen,
-                                                 bool keep_aspect) {
-  // Full screen sizes are the window system's; the window size to return to stays known_.
-  if (full_screen) return std::nullopt;
-  const Size before = known_;
-  if (arrived(client)) return std::nullopt;
-  if (!keep_aspect || client == before) return std::nullopt;
-  const Size wanted = fit_within(aspect_corrected(before, client, screen), display_, screen);
-  if (wanted == client) return std::nullopt;
-  return request(wanted);
-}
-
-void WindowSizeKeeper::on_passing_size(Size client) {
-  arrived(client);
-}
-
-bool WindowSizeKeeper::arrived(Size client) {
-  known_ = client;
-  if (!requested_ || *requested_ != client) return false;
-  requested_.reset();  // our own request arrived
-  return true;
-}
-
-std::optional<Size> WindowSizeKeeper::on_screen_size(Size screen) {
-  if (screen == known_) return std::nullopt;
-  return request(fit_within(screen, display_, screen));
-}
-
-std::optional<Size> WindowSizeKeeper::request(Size wanted) {
-  if (requested_ && *requested_ == wanted) return std::nullopt;
-  requested_ = wanted;
-  return wanted;
 }
 
 }  // namespace platform::window

@@ -18,13 +18,13 @@ TEST_F(RuntimeErrors, OnlyTheFirstErrorOfAStatementIsReported) {
   platform::post_runtime_error(platform::kSubscriptOutOfRange);
   platform::post_runtime_error(platform::kIllegalFunctionCall);
   EXPECT_TRUE(platform::error_pending());
-  ASSERT_EQ(platform::event_pending.load(), 1);
+  ASSERT_TRUE(platform::layer_state.event_pending.load());
   platform::process_events(105);
   ASSERT_EQ(host.reports.size(), 1u);
   EXPECT_EQ(host.reports[0].caption, "Unhandled Error #9");
   EXPECT_EQ(host.reports[0].text, "Line:105\nSubscript out of range\nContinue?");
   EXPECT_FALSE(platform::error_pending());
-  EXPECT_EQ(platform::event_pending.load(), 0);
+  EXPECT_FALSE(platform::layer_state.event_pending.load());
 }
 
 TEST_F(RuntimeErrors, DescriptionsOfTheErrorsTheProgramRaises) {
@@ -37,8 +37,8 @@ TEST_F(RuntimeErrors, NoRequestsTheCloseAndParks) {
   host.answers.push_back(false);
   platform::post_runtime_error(platform::kOverflow);
   EXPECT_THROW(platform::process_events(333), ProgramThreadParked);
-  EXPECT_EQ(platform::close_requested.load(), 1);
-  EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+  EXPECT_TRUE(platform::close_requested());
+  EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
 }
 
 TEST_F(RuntimeErrors, StopRequestParksAtTheBoundaryBeforeAnyReport) {

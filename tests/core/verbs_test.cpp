@@ -20,15 +20,16 @@ class Verbs : public ::testing::Test {
   Verbs() {
     platform::main_loop_wake().consume();
     platform::program_thread_wake().consume();
+    platform::host_thread_wake().consume();
   }
   testing_support::LayerFixture layer;
 };
 
 TEST_F(Verbs, AKeyPressEndsAPauseAndIsUsedUpByIt) {
   platform::request_pause();
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
   EXPECT_FALSE(platform::press_key({'a', 0}));
-  EXPECT_EQ(platform::pause_requested.load(), 0);
+  EXPECT_FALSE(platform::pause_requested());
   EXPECT_TRUE(platform::key_queue().empty());
   EXPECT_TRUE(platform::press_key({'b', 0}));
   EXPECT_EQ(platform::key_queue().pop()->character, 'b');
@@ -66,13 +67,13 @@ TEST_F(Verbs, KeysPausesClosesAndStopsWakeTheProgramThread) {
   }
 }
 
-TEST_F(Verbs, TheStopWakesAThreadBlockedOnTheStopWord) {
-  std::thread blocked([] {
-    while (platform::stop_requested.load() == 0) platform::stop_requested.wait(0);
-  });
+TEST_F(Verbs, TheStopWakesAThreadWaitingForIt) {
+  std::thread blocked(platform::wait_for_stop);
   platform::request_stop();
   blocked.join();
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
+  // The window thread too: a box the program thread waits in is closed at the stop.
+  EXPECT_TRUE(platform::host_thread_wake().wait_ms(0));
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ TEST(WindowTitle, ReadWhileAnotherThreadSetsItSeesWholeTitles) {
     }
   });
   for (int read = 0; read < 2000; ++read) {
-    const auto title = platform::window_title.load();
+    const auto title = platform::layer_state.window_title.load();
     if (title) {
       EXPECT_TRUE(*title == first || *title == second);
     }
   }
   setter.join();
-  EXPECT_EQ(*platform::window_title.load(), second);
+  EXPECT_EQ(*platform::layer_state.window_title.load(), second);
   platform::reset_layer();
 }
 

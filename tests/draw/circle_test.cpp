@@ -98,7 +98,7 @@ TEST_F(DrawTest, CircleWithANonFiniteOrHugeRadiusOrCentreDrawsNothing) {
   draw(Circle{100, 100, inf});
   draw(Circle{100, 100, 1e12});
   EXPECT_EQ(lit_pixels(), Pixels{});
-  EXPECT_EQ(platform::pending_error.load(), 0);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace draw_testing {
 namespace {
 
 void clear_pending_error() {
-  platform::pending_error.store(0);
+  platform::layer_state.pending_error.store(0);
 }
 
 TEST(ModeSet, MakesTheBlank640By350ScreenWithItsDefaults) {
@@ -17,7 +17,7 @@ TEST(ModeSet, MakesTheBlank640By350ScreenWithItsDefaults) {
   platform::Screen& s = platform::screen();
   s.text_cursor = {5, 7, true};
   platform::set_screen(platform::ScreenMode{9});
-  EXPECT_EQ(platform::pending_error.load(), 0);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), 0);
   EXPECT_EQ(s.kind, platform::ScreenKind::kGraphics);
   EXPECT_EQ(s.width(), 640);
   EXPECT_EQ(s.height(), 350);
@@ -35,7 +35,7 @@ TEST(ModeSet, MakesTheBlank640By350ScreenWithItsDefaults) {
 TEST(ModeSet, OtherModesRaiseIllegalFunctionCallAndKeepTheTextScreen) {
   testing_support::LayerFixture layer;
   platform::set_screen(platform::ScreenMode{12});
-  EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kIllegalFunctionCall);
   EXPECT_EQ(platform::screen().kind, platform::ScreenKind::kText);
 }
 
@@ -62,7 +62,7 @@ class RejectedColour : public DrawTest, public ::testing::WithParamInterface<Bad
 TEST_P(RejectedColour, RaisesIllegalFunctionCallAndChangesNothing) {
   const BadColour& c = GetParam();
   platform::set_color(c.foreground, c.background, c.border, c.presence);
-  EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kIllegalFunctionCall);
   EXPECT_EQ(platform::screen().foreground, 15u);
   EXPECT_EQ(platform::screen().palette_entry(0), 0x000000u);
 }
@@ -82,13 +82,13 @@ TEST_F(DrawTest, ViewPortCornersMustLieOnTheScreen) {
                        std::array{-1, 30, 639, 349}, std::array{0, -1, 639, 349}}) {
     SCOPED_TRACE(testing::PrintToString(corners));
     set_view(ViewCorners{corners[0], corners[1], corners[2], corners[3]});
-    EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
+    EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kIllegalFunctionCall);
     EXPECT_FALSE(platform::screen().view.is_set);
     EXPECT_EQ(platform::screen().view.right, before.right);
     clear_pending_error();
   }
   set_view(ViewCorners{0, 30, 639, 349});
-  EXPECT_EQ(platform::pending_error.load(), 0);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), 0);
   EXPECT_TRUE(platform::screen().view.is_set);
 }
 

@@ -139,7 +139,7 @@ TEST_F(DrawTest, EachDrawnShapeMarksTheScreenChangedOnce) {
 TEST(LineOnTextScreen, RaisesIllegalFunctionCall) {
   testing_support::LayerFixture layer;  // the start-up text screen
   draw(Segment{0, 0, 5, 5});
-  EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kIllegalFunctionCall);
   EXPECT_EQ(platform::screen().pixel(0, 0), 0);
 }
 

@@ -14,7 +14,7 @@ class HeldByPendingError : public DrawTest, public ::testing::WithParamInterface
   HeldByPendingError() {
     set_view(ViewCorners{10, 10, 300, 200});
     draw(Segment{10, 10, 20, 20});  // something for clear_screen to erase
-    platform::window_title.store(nullptr);
+    platform::layer_state.window_title.store(nullptr);
   }
 };
 
@@ -26,7 +26,7 @@ TEST_P(HeldByPendingError, ChangesNothing) {
 
   GetParam().run();
 
-  EXPECT_EQ(platform::pending_error.load(), platform::kSubscriptOutOfRange);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kSubscriptOutOfRange);
   EXPECT_EQ(lit_pixels(), pixels_before);
   EXPECT_EQ(s.change_count(), changes_before);
   EXPECT_EQ(s.kind, platform::ScreenKind::kGraphics);
@@ -37,7 +37,7 @@ TEST_P(HeldByPendingError, ChangesNothing) {
   EXPECT_EQ(s.graphics_cursor.x, 20.0f);
   EXPECT_EQ(s.text_cursor.row, 1);
   EXPECT_EQ(s.text_cursor.column, 1);
-  EXPECT_EQ(platform::window_title.load(), nullptr);
+  EXPECT_EQ(platform::layer_state.window_title.load(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,22 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(DrawTest, ResizeModeIsSetEvenWhileAnErrorIsPending) {
-  platform::resize_switch.store(1);
-  platform::scaling.store(platform::Scaling::kNone);
+  platform::layer_state.scaling.store(platform::Scaling::kNone);
   platform::post_runtime_error(platform::kIllegalFunctionCall);
   platform::set_resize_mode(0, 2);
-  EXPECT_EQ(platform::resize_switch.load(), 1);  // 0 leaves the switch as it was
-  EXPECT_EQ(platform::scaling.load(), platform::Scaling::kSmooth);
+  EXPECT_EQ(platform::layer_state.scaling.load(), platform::Scaling::kSmooth);
   platform::set_resize_mode(2, 1);
-  EXPECT_EQ(platform::resize_switch.load(), 2);
-  EXPECT_EQ(platform::scaling.load(), platform::Scaling::kStretch);
+  EXPECT_EQ(platform::layer_state.scaling.load(), platform::Scaling::kStretch);
+  platform::set_resize_mode(1, 3);
+  EXPECT_EQ(platform::layer_state.scaling.load(), platform::Scaling::kStretch)
+      << "an unknown scaling leaves it as it was";
 }
 
 TEST_F(DrawTest, WindowTitleIsKeptAsACopy) {
   std::string text = "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING";
   platform::set_window_title(text);
   text[0] = 'x';
-  const auto title = platform::window_title.load();
+  const auto title = platform::layer_state.window_title.load();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(*title, "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING");
 }

@@ -12,7 +12,7 @@ TEST_P(ShapePixels, SetsExactlyThesePixels) {
   const PixelCase& c = GetParam();
   std::visit([](const auto& shape) { draw(shape); }, c.shape);
   EXPECT_EQ(lit_pixels(), c.expected);
-  EXPECT_EQ(platform::pending_error.load(), 0);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class Refused : public DrawTest, public ::testing::WithParamInterface<NamedCall>
 
 TEST_P(Refused, RaisesIllegalFunctionCallAndDrawsNothing) {
   GetParam().run();
-  EXPECT_EQ(platform::pending_error.load(), platform::kIllegalFunctionCall);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kIllegalFunctionCall);
   EXPECT_EQ(lit_pixels(), Pixels{});
   EXPECT_FALSE(platform::screen().view.is_set);
   EXPECT_EQ(platform::screen().graphics_cursor.x, 320.0f);

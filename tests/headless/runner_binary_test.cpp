@@ -1,8 +1,10 @@
 // The schemes-headless program as tools call it: its output lines, exit status and pictures.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,6 +37,27 @@ std::string last_line(const std::string& output) {
                        end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
+// A folder of this test's own under the temporary folder, removed with what it holds, so that runs
+// by other users or at the same time never meet on a file name.
+class OwnFolder {
+ public:
+  OwnFolder() {
+    std::string pattern = testing::TempDir() + "runner_binary_XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~OwnFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  OwnFolder(const OwnFolder&) = delete;
+  OwnFolder& operator=(const OwnFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 std::string read_file(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -54,8 +77,10 @@ TEST(RunnerBinary, WithNothingTypedItStopsIdle) {
 }
 
 TEST(RunnerBinary, DumpsThePaletteIndexesAndTheColours) {
-  const std::string index_path = testing::TempDir() + "runner_dump.pgm";
-  const std::string rgb_path = testing::TempDir() + "runner_dump.ppm";
+  const OwnFolder folder;
+  ASSERT_FALSE(folder.path().empty()) << "no folder under " << testing::TempDir();
+  const std::string index_path = folder.path() + "/screen.pgm";
+  const std::string rgb_path = folder.path() + "/screen.ppm";
   const Outcome outcome = run_runner(R"(--type '24\r4\r2\r' --type-when-idle x --dump )" +
                                      index_path + " --dump-rgb " + rgb_path);
   ASSERT_EQ(outcome.status, 0);

@@ -87,8 +87,8 @@ TEST_F(EndStatement, ShowsThePromptAloneOnTheBottomRowAndEndsOnAFreshKey) {
   // wait ended it.
   const std::vector<int64_t> expected_sleeps = {0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 100, 0};
   EXPECT_EQ(host.sleeps, expected_sleeps);
-  EXPECT_EQ(platform::close_requested, 1);
-  EXPECT_NE(platform::exit_acknowledged & platform::kProgramThreadParked, 0u);
+  EXPECT_TRUE(platform::close_requested());
+  EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
   EXPECT_TRUE(platform::key_queue().empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(EndStatement, AnExtendedKeyAnswersThePrompt) {
   host.fresh_key = {0, 72};
   EXPECT_THROW(platform::end_statement(), ProgramThreadParked);
   EXPECT_EQ(host.waits, 1);
-  EXPECT_EQ(platform::close_requested, 1);
+  EXPECT_TRUE(platform::close_requested());
 }
 
 TEST_F(EndStatement, StopRequestEndsTheWaitWithinOnePoll) {
@@ -104,7 +104,7 @@ TEST_F(EndStatement, StopRequestEndsTheWaitWithinOnePoll) {
   EXPECT_THROW(platform::end_statement(), ProgramThreadParked);
   EXPECT_EQ(host.waits, 1);
   EXPECT_EQ(std::count(host.sleeps.begin(), host.sleeps.end(), 100), 1);
-  EXPECT_EQ(platform::close_requested, 0) << "a stop ends the run without the close request";
+  EXPECT_FALSE(platform::close_requested()) << "a stop ends the run without the close request";
   EXPECT_FALSE(platform::key_queue().empty()) << "the key was not taken";
 }
 

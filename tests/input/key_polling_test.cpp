@@ -60,7 +60,7 @@ TEST_F(KeyPolling, PendingErrorTakesNoKey) {
   platform::post_runtime_error(platform::kOverflow);
   EXPECT_EQ(platform::inkey_string(), "");
   EXPECT_TRUE(layer.host.sleeps.empty());
-  platform::pending_error = 0;
+  platform::layer_state.pending_error = 0;
   EXPECT_EQ(platform::inkey_string(), "a");
 }
 
@@ -83,12 +83,12 @@ TEST_F(KeyPolling, ChrMakesOneByteFrom0To255) {
   EXPECT_EQ(platform::chr_string(43), "+");
   EXPECT_EQ(platform::chr_string(45), "-");
   EXPECT_EQ(platform::chr_string(255), Text(1, '\xFF'));
-  EXPECT_EQ(platform::pending_error, 0);
+  EXPECT_EQ(platform::layer_state.pending_error, 0);
   for (const int32_t code : {-1, 256}) {
     SCOPED_TRACE(code);
-    platform::pending_error = 0;
+    platform::layer_state.pending_error = 0;
     EXPECT_EQ(platform::chr_string(code), "");
-    EXPECT_EQ(platform::pending_error, platform::kIllegalFunctionCall);
+    EXPECT_EQ(platform::layer_state.pending_error, platform::kIllegalFunctionCall);
   }
   // It works while an error is pending.
   EXPECT_EQ(platform::chr_string(45), "-");

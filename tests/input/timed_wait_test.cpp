@@ -42,7 +42,7 @@ TEST_F(TimedWait, SleepsInSlicesAndEndsBelowTen) {
     layer.host.sleeps.clear();
     platform::delay_seconds(c.seconds);
     EXPECT_EQ(sleeps(), c.sleeps);
-    EXPECT_EQ(platform::pending_error, 0);
+    EXPECT_EQ(platform::layer_state.pending_error, 0);
   }
 }
 
@@ -51,7 +51,7 @@ TEST_F(TimedWait, SleepsInSlicesAndEndsBelowTen) {
 TEST_F(TimedWait, LongestWaitIsAdmitted) {
   platform::request_stop();
   EXPECT_THROW(platform::delay_seconds(2147483.647), ProgramThreadParked);
-  EXPECT_EQ(platform::pending_error, 0);
+  EXPECT_EQ(platform::layer_state.pending_error, 0);
   EXPECT_EQ(sleeps(), std::vector<int64_t>{9});
 }
 
@@ -60,9 +60,9 @@ TEST_F(TimedWait, OutOfRangeRaisesErrorFiveAndDoesNotWait) {
        {-0.001, 4194304.0, 2147483.648, std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(seconds);
-    platform::pending_error = 0;
+    platform::layer_state.pending_error = 0;
     platform::delay_seconds(seconds);
-    EXPECT_EQ(platform::pending_error, platform::kIllegalFunctionCall);
+    EXPECT_EQ(platform::layer_state.pending_error, platform::kIllegalFunctionCall);
     EXPECT_TRUE(sleeps().empty());
   }
 }

@@ -74,7 +74,8 @@ TEST_F(LocateTest, AcceptsTheGridAndRaisesErrorFiveOutsideIt) {
     screen().text_view = platform::TextView{c.view_top, c.view_bottom};
     place_cursor(7, 9, /*held=*/true);
     platform::locate_cursor(c.row, c.column, 0, 0, 0, c.presence);
-    EXPECT_EQ(platform::pending_error.load(), c.accepted ? 0 : platform::kIllegalFunctionCall);
+    EXPECT_EQ(platform::layer_state.pending_error.load(),
+              c.accepted ? 0 : platform::kIllegalFunctionCall);
     expect_cursor(c.want);
   }
 }
@@ -277,7 +278,7 @@ TEST_P(PendingErrorTest, OperationDoesNothing) {
   expect_cursor({24, 70, false});
   EXPECT_EQ(screen().change_count(), changes_before);
   EXPECT_EQ(row_text(24, " ", 15), std::string(80, ' '));
-  EXPECT_EQ(platform::pending_error.load(), platform::kOverflow);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kOverflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, PendingErrorTest, ::testing::ValuesIn(kPendingErrorCases),

@@ -91,8 +91,9 @@ TEST_F(CountedLoopTest, HeadBoundaryBeforeEachPassNotAtTheEnd) {
   ASSERT_EQ(layer_.host.reports.size(), 1u);
   EXPECT_EQ(layer_.host.reports[0].line_number, 42);
   EXPECT_EQ(layer_.host.reports[0].error_number, platform::kIllegalFunctionCall);
-  EXPECT_EQ(platform::pending_error.load(), platform::kOverflow) << "no boundary after the end";
-  EXPECT_EQ(platform::current_line, 42);
+  EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kOverflow)
+      << "no boundary after the end";
+  EXPECT_EQ(platform::layer_state.current_line, 42);
 }
 
 }  // namespace

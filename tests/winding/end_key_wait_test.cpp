@@ -28,7 +28,7 @@ constexpr int kRepeats = 5;
 class WaitingHost : public winding_testing::ScriptedHost {
  public:
   void before_key_poll() override {
-    if (platform::current_line == kKeyWaitLine) first_end_key_pressed = true;
+    if (platform::layer_state.current_line == kKeyWaitLine) first_end_key_pressed = true;
     ScriptedHost::before_key_poll();
   }
   void idle_key_wait() override {
@@ -36,14 +36,14 @@ class WaitingHost : public winding_testing::ScriptedHost {
     platform::program_thread_wake().wait_ms(-1);
   }
   void sleep_ms(int64_t milliseconds) override {
-    if (platform::current_line == kKeyWaitLine && milliseconds > 0) {
+    if (platform::layer_state.current_line == kKeyWaitLine && milliseconds > 0) {
       pause_slices.fetch_add(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ScriptedHost::sleep_ms(milliseconds);
   }
   void waiting_for_key() override {
-    if (platform::current_line == 361) reached_end_prompt = true;
+    if (platform::layer_state.current_line == 361) reached_end_prompt = true;
     ScriptedHost::waiting_for_key();
   }
 
@@ -98,7 +98,7 @@ TEST_F(EndKeyWait, TheFirstKeyEndsTheWait) {
     press('k');
     finish();
     EXPECT_TRUE(host->reached_end_prompt);
-    EXPECT_EQ(platform::close_requested.load(), 1) << "the end prompt was answered";
+    EXPECT_TRUE(platform::close_requested()) << "the end prompt was answered";
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
     press('b');
     finish();
     EXPECT_TRUE(host->reached_end_prompt);
-    EXPECT_EQ(platform::pause_requested.load(), 0);
+    EXPECT_FALSE(platform::pause_requested());
   }
 }
 
@@ -137,8 +137,8 @@ TEST_F(EndKeyWait, AStopEndsTheRunAtTheWait) {
     platform::request_stop();
     finish();
     EXPECT_FALSE(host->reached_end_prompt);
-    EXPECT_EQ(platform::close_requested.load(), 0) << "a stop ends the run without the prompt";
-    EXPECT_NE(platform::exit_acknowledged.load() & platform::kProgramThreadParked, 0u);
+    EXPECT_FALSE(platform::close_requested()) << "a stop ends the run without the prompt";
+    EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
   }
 }
 

@@ -62,7 +62,7 @@ class FullRun : public ::testing::Test {
     std::unique_ptr<platform::Screen> after_the_run;
     // py(0) to py(23) at the first step of each phase.
     std::vector<std::vector<float>> phase_heights;
-    int32_t close_requested = 0;
+    bool close_requested = false;
   };
 
   static void SetUpTestSuite() {
@@ -80,7 +80,7 @@ class FullRun : public ::testing::Test {
     host.at_end_prompt = [] { seen_->end_prompt = copy_of_the_screen(); };
     seen_->run.run("24", "4", "5");
     seen_->after_the_run = copy_of_the_screen();
-    seen_->close_requested = platform::close_requested.load();
+    seen_->close_requested = platform::close_requested();
   }
   static void TearDownTestSuite() {
     delete seen_;
@@ -314,7 +314,7 @@ TEST_F(FullRun, EndPromptAndTheTwoKeysOfTheEnd) {
   EXPECT_EQ(cell_colour(25, 1), 11u);
   const ScriptedHost& host = seen_->run.host;
   EXPECT_TRUE(host.end_prompt_answered);
-  EXPECT_EQ(seen_->close_requested, 1) << "the second key ends the run";
+  EXPECT_TRUE(seen_->close_requested) << "the second key ends the run";
   EXPECT_TRUE(host.reports.empty());
 }
 

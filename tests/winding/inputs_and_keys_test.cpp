@@ -47,7 +47,7 @@ TEST_P(OutsideTheDomain, RunsToTheEndPrompt) {
   run.run(c.z, c.poles, c.pitch);
   EXPECT_EQ(reported(run.host), c.reports);
   EXPECT_TRUE(run.host.end_prompt_answered) << "the end prompt was reached";
-  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_TRUE(platform::close_requested());
 }
 
 constexpr int32_t k5 = platform::kIllegalFunctionCall;
@@ -92,7 +92,7 @@ TEST(OutsideTheDomainLarge, NoInAReportEndsTheRunWithoutTheEndPrompt) {
   run.run("0", "2", "5");
   EXPECT_EQ(reported(run.host), (Reports{{k9, 105}}));
   EXPECT_FALSE(run.host.end_prompt_answered);
-  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_TRUE(platform::close_requested());
 }
 
 // The wait of each step: the clock from its poll to the next step's poll.

@@ -102,9 +102,9 @@ TEST_F(RoundToInt16, LimitsAndOverflow) {
   };
   for (const Int16Case& c : cases) {
     SCOPED_TRACE(c.why);
-    platform::pending_error.store(0);
+    platform::layer_state.pending_error.store(0);
     EXPECT_EQ(round_to_int16(c.value), c.expected);
-    EXPECT_EQ(platform::pending_error.load(), c.overflow ? platform::kOverflow : 0);
+    EXPECT_EQ(platform::layer_state.pending_error.load(), c.overflow ? platform::kOverflow : 0);
   }
 }
 

@@ -25,7 +25,7 @@ TEST(OtherCases, TwoDigitItemsAndCrowdedSlotNumbersOfZ48) {
   run.run("48", "4", "11");
   EXPECT_EQ(parameter_line, " 11  12* 4 ") << "a pole line crosses column 58";
   EXPECT_TRUE(run.host.reports.empty());
-  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_TRUE(platform::close_requested());
   // Number 14 (row 13, column 23) loses its digit 4 to the blank of number 16 (column 25).
   EXPECT_EQ(row_text(13, 23, 28), " 1 16 ");
 }

@@ -42,9 +42,10 @@ TEST_F(ProgramArrayTest, ReadRoundsTheIndexAndFallsBackToElementZero) {
   };
   for (const IndexCase& c : cases) {
     SCOPED_TRACE(c.why);
-    platform::pending_error.store(0);
+    platform::layer_state.pending_error.store(0);
     EXPECT_EQ(values_(c.index).value(), c.read);
-    EXPECT_EQ(platform::pending_error.load(), c.error ? platform::kSubscriptOutOfRange : 0);
+    EXPECT_EQ(platform::layer_state.pending_error.load(),
+              c.error ? platform::kSubscriptOutOfRange : 0);
   }
 }
 
@@ -105,13 +106,13 @@ TEST_F(ProgramArrayTest, FalseDecisionPassesNoBoundary) {
   EXPECT_FALSE(true_branch);
   EXPECT_TRUE(false_branch);
   EXPECT_TRUE(layer_.host.reports.empty());
-  EXPECT_EQ(platform::current_line, 286);
+  EXPECT_EQ(platform::layer_state.current_line, 286);
 }
 
 TEST_F(ProgramArrayTest, NoInTheReportEndsTheProgramThread) {
   layer_.host.answers.push_back(false);
   EXPECT_THROW(STATEMENT(91, STORE(values_, -1, 0)), testing_support::ProgramThreadParked);
-  EXPECT_EQ(platform::close_requested.load(), 1);
+  EXPECT_TRUE(platform::close_requested());
 }
 
 }  // namespace

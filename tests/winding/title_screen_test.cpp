@@ -44,8 +44,8 @@ constexpr int32_t kScreenWidth = 640;
 class TitleScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::window_title.store(nullptr);
-    platform::scaling.store(platform::Scaling::kNone);
+    platform::layer_state.window_title.store(nullptr);
+    platform::layer_state.scaling.store(platform::Scaling::kNone);
     run_.host.at_first_input = [this] {
       pixels_ = testing_support::screen_pixels();
       credit_line_ = row_text(1, 8, 72);  // columns 1 to 7 hold the icons
@@ -67,10 +67,10 @@ class TitleScreen : public ::testing::Test {
 };
 
 TEST_F(TitleScreen, WindowTitleAndScaling) {
-  const std::shared_ptr<const std::string> title = platform::window_title.load();
+  const std::shared_ptr<const std::string> title = platform::layer_state.window_title.load();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(*title, "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING");
-  EXPECT_EQ(platform::scaling.load(), platform::Scaling::kSmooth);
+  EXPECT_EQ(platform::layer_state.scaling.load(), platform::Scaling::kSmooth);
 }
 
 TEST_F(TitleScreen, CreditLineAndSpeedHint) {

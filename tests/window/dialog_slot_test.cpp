@@ -36,4 +36,24 @@ TEST(DialogSlot, CarriesTheAnswerBackEachTime) {
   EXPECT_TRUE(ask_and_answer(slot, true));
 }
 
+// Once the window is gone nobody can show a box: a request is answered No whether it was only
+// posted or already shown, and with no request there is nothing to answer.
+TEST(DialogSlot, AWindowGoneAnswersNoToARequestPostedOrShown) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "posted");
+    DialogSlot slot;
+    EXPECT_FALSE(slot.answer_no_to_any());
+    bool result = true;
+    std::thread program([&] { result = slot.ask(DialogRequest{DialogButtons::kYesNo, "", ""}); });
+    if (shown) {
+      while (!slot.take_request()) std::this_thread::yield();
+      EXPECT_TRUE(slot.answer_no_to_any());
+    } else {
+      while (!slot.answer_no_to_any()) std::this_thread::yield();
+    }
+    program.join();
+    EXPECT_FALSE(result);
+  }
+}
+
 }  // namespace

@@ -161,14 +161,14 @@ TEST_F(MainLoopCycleTest, AFrameDroppedForDrawingIsTakenAgainAtTheNextWait) {
 
 TEST_F(MainLoopCycleTest, AnswersTheScreenChangeRequestAndWaitsForItsEnd) {
   platform::screen().mark_changed();
-  platform::screen_change_request = 1;
+  platform::layer_state.screen_change_request = platform::ScreenChange::kRequested;
   EXPECT_EQ(loop.run(0), kUntilWoken);
-  EXPECT_EQ(platform::screen_change_request.load(), 2);
+  EXPECT_EQ(platform::layer_state.screen_change_request.load(), platform::ScreenChange::kGranted);
   EXPECT_FALSE(display_buffers().has_newer_ready());
   loop.run(100);
   EXPECT_FALSE(display_buffers().has_newer_ready());  // the image is being replaced
   platform::screen().reset(platform::ScreenKind::kGraphics);
-  platform::screen_change_request = 0;
+  platform::layer_state.screen_change_request = platform::ScreenChange::kNone;
   loop.run(200);
   const platform::window::DisplayBuffer* frame = display_buffers().take_newest_ready();
   ASSERT_NE(frame, nullptr);
@@ -177,11 +177,11 @@ TEST_F(MainLoopCycleTest, AnswersTheScreenChangeRequestAndWaitsForItsEnd) {
 
 TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHaveParked) {
   loop.run(0);
-  EXPECT_EQ(platform::stop_requested.load(), 0);
+  EXPECT_FALSE(platform::stop_requested());
   platform::request_close();
   loop.run(1);
-  EXPECT_EQ(platform::stop_requested.load(), 1);
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::stop_requested());
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
   platform::acknowledge_exit(platform::kProgramThreadParked);
   loop.run(2);
   EXPECT_FALSE(platform::window::requested_process_end().has_value());
@@ -195,8 +195,8 @@ TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHav
 TEST_F(MainLoopCycleTest, TheCloseButtonStopsTheProgramToo) {
   platform::press_close_button();
   loop.run(0);
-  EXPECT_EQ(platform::stop_requested.load(), 1);
-  EXPECT_EQ(platform::event_pending.load(), 1);
+  EXPECT_TRUE(platform::stop_requested());
+  EXPECT_TRUE(platform::layer_state.event_pending.load());
 }
 
 }  // namespace

@@ -39,18 +39,18 @@ SERVER = None
 
 
 class XServer:
-    """A private Xvfb; the display number is the one it reports on -displayfd. With
-    shared_framebuffer, the screen's pixels lie in a file of a private folder that FrameSampler
-    reads without asking the server."""
+    """A private Xvfb, with further options of its own; the display number is the one it reports
+    on -displayfd. With shared_framebuffer, the screen's pixels lie in a file of a private folder
+    that FrameSampler reads without asking the server."""
 
-    def __init__(self, shared_framebuffer=False):
+    def __init__(self, *options, shared_framebuffer=False):
         read_end, write_end = os.pipe()
         self.framebuffer_folder = tempfile.mkdtemp(prefix="schemes-fb-") if shared_framebuffer \
             else None
         extra = ["-fbdir", self.framebuffer_folder] if shared_framebuffer else []
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX"] + extra,
+             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "+extension", "GLX", *options] + extra,
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(write_end)
         number = b""
@@ -430,24 +430,26 @@ class ErrorReportTest(WindowTest):
         self.assertEqual(self.program.wait_exit(3), 0)
 
 
+SYS_TGKILL = 234  # x86-64
+
+
+def raise_on_program_thread(test, program, signal_number):
+    """Delivers the signal to the program thread alone, as a fault of its own would be."""
+    pid = program.process.pid
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/comm" % (pid, task)) as stream:
+            if stream.read().strip() == "program":
+                libc = ctypes.CDLL(None, use_errno=True)
+                test.assertEqual(libc.syscall(SYS_TGKILL, pid, int(task), signal_number), 0)
+                return
+    test.fail("no program thread")
+
+
 class CriticalErrorTest(WindowTest):
-    SYS_TGKILL = 234  # x86-64
-
-    def raise_on_program_thread(self, signal_number):
-        """Delivers the signal to the program thread alone, as a fault of its own would be."""
-        pid = self.program.process.pid
-        for task in os.listdir("/proc/%d/task" % pid):
-            with open("/proc/%d/task/%s/comm" % (pid, task)) as stream:
-                if stream.read().strip() == "program":
-                    libc = ctypes.CDLL(None, use_errno=True)
-                    self.assertEqual(libc.syscall(self.SYS_TGKILL, pid, int(task), signal_number), 0)
-                    return
-        self.fail("no program thread")
-
     def test_an_arithmetic_fault_shows_the_critical_box_whose_ok_ends_with_0(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
-        self.raise_on_program_thread(signal.SIGFPE)
+        raise_on_program_thread(self, self.program, signal.SIGFPE)
         box = self.program.find_window("Critical Error")
         self.program.wait_for_focus(box)
         self.program.key("Return")
@@ -485,6 +487,51 @@ class StopTest(WindowTest):
                 time.sleep(1.5)
                 self.program.key(key)
                 self.assertEqual(self.program.wait_exit(2), 0)
+
+
+def open_report_after_the_animation(program):
+    """Z = 12 runs the animation (sped up) to the clean-up, whose view ports report error 5."""
+    window = program.main_window()
+    program.enter_numbers("12", "2", "5")
+    program.type("+" * 12)
+    report = program.find_window("Unhandled Error #5", timeout=30)
+    program.wait_for_focus(report)
+    return window, report
+
+
+class StopDuringReportTest(unittest.TestCase):
+    """A stop while the program waits in a box closes the box and ends the program as No does."""
+
+    def stop_each_way(self, open_box, runs):
+        stops = {
+            "ctrl+Pause": lambda program, window: program.key("ctrl+Pause"),
+            "ctrl+Scroll_Lock": lambda program, window: program.key("ctrl+Scroll_Lock"),
+            "close button": lambda program, window: program.press_close_button(window),
+            "window destroyed": lambda program, window: program.xdotool("windowclose",
+                                                                        str(window.id)),
+        }
+        for run in range(runs):
+            for name, stop in stops.items():
+                with self.subTest(stop=name, run=run):
+                    program = Program()
+                    try:
+                        window = open_box(program)
+                        stop(program, window)
+                        self.assertEqual(program.wait_exit(1.0), 0)
+                    finally:
+                        program.stop()
+
+    def test_a_stop_while_the_error_report_is_open(self):
+        self.stop_each_way(lambda program: open_report_after_the_animation(program)[0], runs=3)
+
+    def test_a_stop_while_the_critical_error_box_is_open(self):
+        def open_critical_box(program):
+            window = program.main_window()
+            program.wait_for_image(window, headless_image(""))
+            raise_on_program_thread(self, program, signal.SIGFPE)
+            program.wait_for_focus(program.find_window("Critical Error"))
+            return window
+        self.stop_each_way(open_critical_box, runs=1)
 
 
 class PauseTest(WindowTest):
@@ -701,6 +748,30 @@ class NoDisplayTest(unittest.TestCase):
         message = result.stderr.decode()
         self.assertIn("cannot open the window", message)
         self.assertEqual(message.count("\n"), 1, message)
+
+
+class NoKeyboardTest(unittest.TestCase):
+    def test_when_the_key_listener_cannot_connect_the_program_ends_with_1_and_says_why(self):
+        # A server of its own that takes its smallest number of clients, filled up but for one:
+        # the window's connection takes the last, the key listener's second one is refused.
+        server = XServer("-maxclients", "64")
+        fillers = []
+        try:
+            while True:
+                try:
+                    fillers.append(xdisplay.Display(server.name))
+                except Xlib.error.DisplayError:
+                    break
+            self.assertGreater(len(fillers), 1)
+            fillers.pop().close()
+            result = subprocess.run([SCHEMES], env=env_for(server), capture_output=True,
+                                    timeout=30)
+        finally:
+            for connection in fillers:
+                connection.close()
+            server.stop()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("schemes: cannot read the keys", result.stderr.decode())
 
 
 def main():

@@ -18,6 +18,7 @@ import sys
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the shared helpers in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_e2e as e2e  # noqa: E402  (the X server, program and image helpers)
 from Xlib import X, XK, Xatom, display as xdisplay, protocol  # noqa: E402
@@ -413,6 +414,20 @@ class CloseTest(WindowTest):
                             window, e2e.headless_image(typed, when_idle=["x"]))
                 self.program.send_to_root(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
                 self.assertEqual(self.program.wait_exit(1.0), 0)
+
+    def test_a_stop_while_the_error_report_is_open_closes_it_and_ends_the_program(self):
+        stops = {
+            "close": lambda window: self.program.send_to_root(window, "_NET_CLOSE_WINDOW",
+                                                              [X.CurrentTime, 2]),
+            "ctrl+Pause": lambda window: self.program.key("ctrl+Pause"),
+        }
+        for run in range(3):
+            for name, stop in stops.items():
+                with self.subTest(stop=name, run=run):
+                    self.restart()
+                    window, _ = e2e.open_report_after_the_animation(self.program)
+                    stop(window)
+                    self.assertEqual(self.program.wait_exit(1.0), 0)
 
 
 class WholeFrameTest(WindowTest):

@@ -1,6 +1,6 @@
 // The program's window: freeglut with GLEW and OpenGL on the main thread. Opens the window (or ends
-// the process with exit code 1 when the display cannot give it), runs the event loop, and returns
-// the exit code the process is to end with.
+// the process with exit code 1 when the display cannot give it, or refuses the key listener's
+// connection), runs the event loop, and returns the exit code the process is to end with.
 #pragma once
 
 namespace platform::window {

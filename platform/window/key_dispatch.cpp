@@ -1,0 +1,43 @@
+// Key actions in the order pressed; the full-screen step keeps the boxes above the window.
+#include "platform/window/key_dispatch.h"
+
+#include "platform/core/verbs.h"
+
+namespace platform::window {
+namespace {
+
+void step_full_screen(MainWindow& window) {
+  const DisplayVariant next = next_variant(window.variant);
+  if (!is_full_screen(window.variant) && is_full_screen(next)) {
+    window.full_screen->enter();
+    window.size_keeper.full_screen_requested();
+    window.message_boxes.keep_above_main_window();
+  }
+  if (is_full_screen(window.variant) && !is_full_screen(next)) window.full_screen->leave();
+  window.variant = next;
+  window.post_redisplay();
+}
+
+}  // namespace
+
+void dispatch_key(MainWindow& window, const KeyAction& action) {
+  switch (action.command) {
+    case KeyCommand::kNone:
+      return;
+    case KeyCommand::kQueue:
+      if (window.message_boxes.takes_key(action.pair)) return;
+      press_key(action.pair);
+      return;
+    case KeyCommand::kPause:
+      request_pause();
+      return;
+    case KeyCommand::kClose:
+      request_close();
+      return;
+    case KeyCommand::kFullScreenStep:
+      step_full_screen(window);
+      return;
+  }
+}
+
+}  // namespace platform::window

@@ -1,0 +1,266 @@
+// The main window's start, event loop and shutdown. The loop is our own: it runs freeglut's event
+// step, serves what other threads asked for, and otherwise sleeps in poll() until freeglut's
+// connection, the key listener's connection or the host thread's wake-up call has something, so a
+// frame is shown as soon as it is ready and an idle window costs nothing.
+#include "platform/window/window_event_loop.h"
+
+#include <GL/glew.h>
+// glew.h before the other GL headers.
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/runtime_errors.h"
+#include "platform/core/runtime_flags.h"
+#include "platform/core/verbs.h"
+#include "platform/core/wake_signal.h"
+#include "platform/window/dialog_slot.h"
+#include "platform/window/focus.h"
+#include "platform/window/key_dispatch.h"
+#include "platform/window/main_thread_check.h"
+#include "platform/window/main_window.h"
+#include "platform/window/process_end.h"
+#include "platform/window/size_hints.h"
+#include "platform/window/window_manager.h"
+
+namespace platform::window {
+
+namespace {
+
+// Every producer wakes the window thread; this only bounds a wait should one ever be missed.
+constexpr int kSafetyWakeMs = 500;
+const char* const kDefaultTitle = "schemes";
+
+// freeglut's fatal errors: one line on stderr and exit code 1 (freeglut would carry on after us).
+void on_glut_error(const char* format, va_list arguments) {
+  char reason[512];
+  std::vsnprintf(reason, sizeof reason, format, arguments);
+  const char* display_name = std::getenv("DISPLAY");
+  const char* what = main_window_open() ? "the window failed" : "cannot open the window";
+  std::fprintf(stderr, "schemes: %s: %s (DISPLAY=%s)\n", what, reason,
+               display_name != nullptr ? display_name : "not set");
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void on_glut_warning(const char* format, va_list arguments) {
+  std::fputs("schemes: ", stderr);
+  std::vfprintf(stderr, format, arguments);
+  std::fputc('\n', stderr);
+}
+
+Bool on_client_message(Display* display, XEvent* event, xEvent* wire) {
+  return main_window().close_hook.filter(display, event, wire);
+}
+
+// The server's answers the size keeper asks for.
+class ServerNow final : public WindowSystemNow {
+ public:
+  explicit ServerNow(const MainWindow& window) : window_(window) {}
+  bool still_has_size(Size client) override {
+    return current_size(window_.display, window_.window) == client;
+  }
+  bool shown_full_screen() override {
+    return window_.window_manager &&
+           platform::window::shown_full_screen(window_.display, window_.window);
+  }
+
+ private:
+  const MainWindow& window_;
+};
+
+void request_size(Size size) {
+  glutReshapeWindow(size.width, size.height);
+}
+
+bool keeps_aspect() {
+  return layer_state.scaling.load(std::memory_order_relaxed) != Scaling::kNone;
+}
+
+void on_display() {
+  ASSERT_MAIN_THREAD();
+  MainWindow& window = main_window();
+  if (window.size_keeper.beyond_display(window.client)) return;
+  window.presenter.display(window.client, window.variant);
+}
+
+void on_reshape(int width, int height) {
+  ASSERT_MAIN_THREAD();
+  MainWindow& window = main_window();
+  window.client = Size{width, height};
+  ServerNow now(window);
+  if (const auto wanted =
+          window.size_keeper.on_reshape(window.client, window.presenter.screen_size(),
+                                        is_full_screen(window.variant), keeps_aspect(), now)) {
+    request_size(*wanted);
+  }
+  window.post_redisplay();
+}
+
+void update_title(MainWindow& window) {
+  auto title = layer_state.window_title.load();
+  if (!title || title == window.shown_title) return;
+  window.shown_title = title;
+  glutSetWindowTitle(title->c_str());
+}
+
+// Everything the window thread answers besides freeglut's own events: the keys, the dialogs, the
+// title, the screen's size, and a redisplay whenever the picture on the window is not the newest.
+void serve(MainWindow& window) {
+  // freeglut's event step leaves current whichever window its last callback was for.
+  glutSetWindow(window.glut_window);
+  // Without a window manager nobody else gives the window the keyboard; it takes it as soon as it
+  // is mapped.
+  if (!window.window_manager && !window.focused) {
+    window.focused = give_focus(window.display, window.window);
+  }
+  for (const KeyAction& action : window.key_listener.drain()) dispatch_key(window, action);
+  window.critical_error.serve(window.message_boxes);
+  // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
+  if (boxes_give_way(lifecycle_now())) window.message_boxes.end_for_stop();
+  window.message_boxes.open_requested();
+  if (const auto closed = window.close_hook.take_closed_dialog()) {
+    window.message_boxes.close_button(*closed);
+  }
+  update_title(window);
+  if (!is_full_screen(window.variant) && window.presenter.take_screen_size_change()) {
+    const Size screen = window.presenter.screen_size();
+    set_aspect_hints(window.display, window.window, screen);
+    if (const auto wanted = window.size_keeper.on_screen_size(screen)) request_size(*wanted);
+  }
+  if (window.presenter.behind()) window.post_redisplay();
+}
+
+// Sleeps until one of the connections has an event or another thread wakes this one. Events that
+// Xlib has already read into its queue count too: poll() would not see them.
+void wait_for_work(MainWindow& window) {
+  if (XPending(window.display) > 0 || window.key_listener.pending()) return;
+  pollfd sources[] = {{ConnectionNumber(window.display), POLLIN, 0},
+                      {window.key_listener.fd(), POLLIN, 0},
+                      {host_thread_wake().fd(), POLLIN, 0}};
+  while (poll(sources, std::size(sources), kSafetyWakeMs) < 0 && errno == EINTR) {
+  }
+}
+
+bool loop_ends(const MainWindow& window) {
+  return requested_process_end() || window.key_listener.window_destroyed();
+}
+
+void run_event_loop(MainWindow& window) {
+  bool stepped_for_redisplay = false;
+  for (;;) {
+    // Taken before serving, so a wake-up call made meanwhile ends the next wait at once.
+    host_thread_wake().consume();
+    glutMainLoopEvent();  // freeglut's events, then the redisplays asked for so far
+    if (loop_ends(window)) return;
+    window.redisplay_posted = false;
+    serve(window);
+    if (loop_ends(window)) return;
+    // A redisplay asked for just now is served by the next step at once. Only once in a row:
+    // freeglut skips the display of a window that is not visible, and the loop must not spin.
+    stepped_for_redisplay = window.redisplay_posted && !stepped_for_redisplay;
+    if (!stepped_for_redisplay) wait_for_work(window);
+  }
+}
+
+void open_window(MainWindow& window) {
+  const int screen_width = glutGet(GLUT_SCREEN_WIDTH);
+  const int screen_height = glutGet(GLUT_SCREEN_HEIGHT);
+  window.size_keeper.set_display(Size{screen_width, screen_height});
+  // Placed explicitly: without a window manager freeglut would put it at (-1, -1).
+  glutInitWindowPosition(std::max(0, (screen_width - kFirstClientSize.width) / 2),
+                         std::max(0, (screen_height - kFirstClientSize.height) / 2));
+  glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
+  const auto title = layer_state.window_title.load();
+  window.shown_title = title;
+  window.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
+  window.display = glXGetCurrentDisplay();
+  window.window = glXGetCurrentDrawable();
+  window.window_manager = window_manager_present(window.display);
+}
+
+void start_glew(MainWindow& window) {
+  glewExperimental = GL_TRUE;
+  const GLenum status = glewInit();
+  if (status != GLEW_OK && status != GLEW_ERROR_NO_GLX_DISPLAY) {
+    const char* reason = reinterpret_cast<const char*>(glewGetErrorString(status));
+    window.message_boxes.open(
+        DialogRequest{DialogButtons::kOk, "Alert", reason != nullptr ? reason : ""}, [](bool) {});
+  }
+  // Textures of any size from OpenGL 2.0 or the extension on; mipmaps scale them otherwise.
+  window.presenter.start(!(GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two));
+}
+
+// The window was destroyed from outside: stop the program as the close button would, and give
+// the threads a moment to park (the end request wakes this thread). A critical error's box would
+// have ended the process with 0, and its thread stays where the fault caught it.
+int shut_down_after_outside_destroy() {
+  if (raised_critical_error() != 0) return 0;
+  press_close_button();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!requested_process_end()) {
+    // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,
+    // is answered No, so the thread parks.
+    dialog_slot().answer_no_to_any();
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    host_thread_wake().wait_ms(static_cast<int>(left.count()));
+  }
+  return requested_process_end().value_or(0);
+}
+
+}  // namespace
+
+int run_window(int argc, char** argv) {
+  ASSERT_MAIN_THREAD();
+  static MainWindow window;
+  set_main_window(&window);
+
+  glutInitErrorFunc(on_glut_error);
+  glutInitWarningFunc(on_glut_warning);
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+  if (glutGet(GLUT_DISPLAY_MODE_POSSIBLE) == 0) {
+    std::fputs("schemes: the display offers no double-buffered RGBA mode with a depth buffer\n",
+               stderr);
+    return 1;
+  }
+  open_window(window);
+  // Listening and the keyboard first: keys pressed as soon as the window appears count. Without
+  // the listener's connection no key would ever reach the program.
+  if (!window.key_listener.open(window.display, window.window)) {
+    std::fprintf(stderr,
+                 "schemes: cannot read the keys: the display %s refused a second connection\n",
+                 DisplayString(window.display));
+    return 1;
+  }
+  if (!window.window_manager) window.focused = give_focus(window.display, window.window);
+  window.message_boxes.attach(MessageBoxOwner{window.glut_window, window.display, window.window,
+                                              window.window_manager, &window.key_listener});
+  start_glew(window);
+
+  window.close_hook.install(window.display, window.window, on_client_message);
+  window.full_screen.emplace(window.display, window.window, window.window_manager);
+  set_aspect_hints(window.display, window.window, window.presenter.screen_size());
+
+  glutDisplayFunc(on_display);
+  glutReshapeFunc(on_reshape);
+  run_event_loop(window);
+
+  if (const auto code = requested_process_end()) return *code;
+  return shut_down_after_outside_destroy();
+}
+
+}  // namespace platform::window
