@@ -5,8 +5,9 @@
    through XTEST 40 to 120 ms apart, the entry read straight from the server's framebuffer about
    every half millisecond. For each key, the time until the entry's pixels first change and
    until they show the whole edit (as they stand before the next key), and whether a frame
-   without the input cursor showed (a frame taken between the steps of one edit: half drawn). Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With
-   --baseline, the same figures of an older build beside them, measured in the same run.
+   without the input cursor showed (a frame taken between the steps of one edit: half drawn).
+   Goals: median within 15 ms, p95 within 20 ms, no half-drawn frame. With --baseline, the same
+   figures of an older build beside them, measured in the same run.
 2. CPU time of the process's threads per second (the scheduler's nanosecond counts), with their
    wake-ups a second and each thread's share, while the program waits:
    - the animation between its steps (one step a second); goal below 1.5 % of one core;

@@ -15,7 +15,7 @@ void input_values(float& destination);
 
 // Takes at most one key pair: "", one byte, or 0 and the scan code of an extended key. Each poll
 // yields the processor once, except in a tight polling loop (no other line ran since the last
-// empty poll): there a poll that finds no key waits briefly for a key, a pause, a close or a stop
+// empty poll): there a poll that finds no key waits for a key, a pause, a close or a stop
 // instead (Host::idle_key_wait) and takes a key that came meanwhile.
 Text inkey_string();
 // The same poll without that wait, for loops that sleep between their polls.

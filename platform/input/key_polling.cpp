@@ -29,7 +29,7 @@ Text take_key_text() {
 Text inkey_string() {
   if (error_pending()) return Text();
   // A loop that does nothing but poll (no other line ran since its last empty poll) would keep a
-  // processor busy: its polls wait briefly for a key (or a pause, close or stop) in place of the
+  // processor busy: its polls wait for a key (or a pause, close or stop) in place of the
   // yield, and take a key that came meanwhile.
   if (layer_state.line_changes_at_empty_poll != layer_state.line_changes) {
     Text key = take_key_text();

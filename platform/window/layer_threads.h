@@ -1,7 +1,7 @@
 // The three threads of the layer beside the window thread:
 // - the program thread runs the program's main routine;
 // - the timer-event thread has no timers to serve: it blocks until the stop is requested and then
-//   marks itself ended (exit_acknowledged);
+//   marks itself ended (acknowledge_exit);
 // - the main-loop thread answers a close (close_requested: the end of the run, No, Ctrl+Break, the
 //   close button) with the stop request, answers the screen-change request word, converts a
 //   changed screen into the next display buffer when the program thread waits (or every 32 ms

@@ -65,7 +65,8 @@ class XServer:
         os.close(read_end)
         if not number.strip().isdigit():
             self.stop()
-            raise RuntimeError("Xvfb did not start: %s" % self.process.stderr.read().decode(errors="replace")[-400:])
+            reason = self.process.stderr.read().decode(errors="replace")[-400:]
+            raise RuntimeError("Xvfb did not start: %s" % reason)
         self.name = ":" + number.strip().decode()
         self.x = xdisplay.Display(self.name)
 

@@ -5,8 +5,8 @@ Xvfb of 1280x800 where the whole-factor views scale by 2.
 The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
 window with the keyboard), the four full-screen views and the way back, resizes brought back to the
 aspect ratio and within the display, closing through the window manager, and whole frames while
-keys are typed. All but closing also run with --no-window-manager. Exit status 77 (skip) only when the X server cannot start; a missing
-openbox fails.
+keys are typed. All but closing also run with --no-window-manager. Exit status 77 (skip) only
+when the X server cannot start; a missing openbox fails.
 
 Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [test names...]
 """
