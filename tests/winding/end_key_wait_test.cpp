@@ -1,8 +1,8 @@
 // The wait for a key after the final clean-up, run for real on a thread of its own with keys,
 // pauses and stops sent from the test's thread: between its polls the wait sleeps on the program
 // thread's wake-up call with no time limit, so a wake-up that is lost hangs the test; the first
-// key ends it, a pause holds it until the next key
-// (which the pause uses up), and a stop ends the run there without the end prompt.
+// key ends it, a pause holds it until the next key (which the pause uses up), and a stop ends the
+// run there without the end prompt.
 #include <gtest/gtest.h>
 
 #include <atomic>
