@@ -62,18 +62,16 @@ int64_t MainLoopCycle::run(int64_t now_ms) {
 int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
   const Screen& source = screen();
   const uint64_t change_count = source.change_count();
-  if (converted_once_ && change_count == converted_change_count_) {
-    change_seen_ = false;
+  if (change_count == converted_change_count_) {
+    change_seen_ms_.reset();
     waits_.no_wake_at_waits();
     return kUntilWoken;
   }
-  if (!change_seen_) {
-    change_seen_ = true;
-    change_seen_ms_ = now_ms;
+  if (!change_seen_ms_) change_seen_ms_ = now_ms;
+  if (attempted_at_ms_ && now_ms < *attempted_at_ms_ + kShortestFrameGapMs) {
+    return *attempted_at_ms_ + kShortestFrameGapMs;
   }
-  const int64_t gap_due_ms = attempted_at_ms_ + kShortestFrameGapMs;
-  if (attempted_once_ && now_ms < gap_due_ms) return gap_due_ms;
-  const int64_t cadence_due_ms = change_seen_ms_ + kConversionIntervalMs;
+  const int64_t cadence_due_ms = *change_seen_ms_ + kConversionIntervalMs;
   uint64_t wait_word = waits_.word();
   if (!ProgramWaits::is_waiting(wait_word) && now_ms < cadence_due_ms) {
     waits_.wake_at_next_wait();
@@ -81,7 +79,6 @@ int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
     if (!ProgramWaits::is_waiting(wait_word)) return cadence_due_ms;
   }
   waits_.no_wake_at_waits();
-  attempted_once_ = true;
   attempted_at_ms_ = now_ms;
   DisplayBufferRing& ring = display_buffers();
   DisplayBuffer& buffer = ring.begin_build();
@@ -97,12 +94,14 @@ int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
   }
   ring.finish_build();
   host_thread_wake().notify();  // a frame is ready for the window thread
-  converted_once_ = true;
   converted_change_count_ = change_count;
   // A change made during the conversion waits for the next frame, counted from now.
-  change_seen_ = source.change_count() != change_count;
+  if (source.change_count() == change_count) {
+    change_seen_ms_.reset();
+    return kUntilWoken;
+  }
   change_seen_ms_ = now_ms;
-  return change_seen_ ? now_ms + kShortestFrameGapMs : kUntilWoken;
+  return now_ms + kShortestFrameGapMs;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/core/program_thread.h"
 #include "platform/core/screen.h"
@@ -50,14 +51,12 @@ class MainLoopCycle {
 
   ProgramWaits& waits_;
   Converter convert_;
-  bool converted_once_ = false;
-  uint64_t converted_change_count_ = 0;
-  // When the main loop first saw the change that no frame shows yet (valid while change_seen_).
-  bool change_seen_ = false;
-  int64_t change_seen_ms_ = 0;
+  // The screen's change count that the last published frame shows.
+  std::optional<uint64_t> converted_change_count_;
+  // When the main loop first saw the change that no frame shows yet.
+  std::optional<int64_t> change_seen_ms_;
   // When the last conversion began, published or not.
-  bool attempted_once_ = false;
-  int64_t attempted_at_ms_ = 0;
+  std::optional<int64_t> attempted_at_ms_;
 };
 
 // Marks the display side attached and starts the main-loop, timer-event and program threads.
