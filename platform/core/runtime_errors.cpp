@@ -39,17 +39,10 @@ void process_events(int32_t line_number) {
   // weaker orders both sides' stores could wait in store buffers while the loads run, and the
   // request would be skipped until some other event.
   layer_state.event_pending.store(false, std::memory_order_seq_cst);
-  for (;;) {
-    switch (boundary_action(lifecycle_now())) {
-      case BoundaryAction::kGoOn:
-        break;
-      case BoundaryAction::kHold:
-        host().sleep_ms(10);
-        continue;
-      case BoundaryAction::kPark:
-        end_program_thread();
-    }
-    break;
+  for (BoundaryAction action;
+       (action = boundary_action(lifecycle_now())) != BoundaryAction::kGoOn;) {
+    if (action == BoundaryAction::kPark) end_program_thread();
+    host().sleep_ms(10);  // held by a pause until the key that ends it
   }
   if (layer_state.pending_error.load(std::memory_order_relaxed) != 0) {
     layer_state.error_line.store(line_number, std::memory_order_relaxed);
