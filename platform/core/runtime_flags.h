@@ -108,6 +108,11 @@ inline bool close_requested() {
 inline bool stop_requested() {
   return stop_requested(lifecycle_now());
 }
+// The end of the process in order (exit code 0) has been asked for; the thread that hosts the
+// program ends it.
+inline bool process_end_requested() {
+  return process_end_requested(lifecycle_now());
+}
 
 // The threads that must be finished before the process may end, one bit each.
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;

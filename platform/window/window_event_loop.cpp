@@ -29,7 +29,6 @@
 #include "platform/window/key_dispatch.h"
 #include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
-#include "platform/window/process_end.h"
 #include "platform/window/size_hints.h"
 #include "platform/window/window_manager.h"
 
@@ -153,7 +152,7 @@ void wait_for_work(MainWindow& window) {
 }
 
 bool loop_ends(const MainWindow& window) {
-  return requested_process_end() || window.key_listener.window_destroyed();
+  return process_end_requested() || window.key_listener.window_destroyed();
 }
 
 void run_event_loop(MainWindow& window) {
@@ -203,21 +202,21 @@ void start_glew(MainWindow& window) {
 
 // The window was destroyed from outside: stop the program as the close button would, and give
 // the threads a moment to park (the end request wakes this thread). A critical error's box would
-// have ended the process with 0, and its thread stays where the fault caught it.
-int shut_down_after_outside_destroy() {
-  if (raised_critical_error() != 0) return 0;
+// have ended the process with 0, and its thread stays where the fault caught it. The process ends
+// with 0 either way.
+void shut_down_after_outside_destroy() {
+  if (raised_critical_error() != 0) return;
   press_close_button();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!requested_process_end()) {
+  while (!process_end_requested()) {
     // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,
     // is answered No, so the thread parks.
     dialog_slot().answer_no_to_any();
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
+    if (left.count() <= 0) return;
     host_thread_wake().wait_ms(static_cast<int>(left.count()));
   }
-  return requested_process_end().value_or(0);
 }
 
 }  // namespace
@@ -259,8 +258,9 @@ int run_window(int argc, char** argv) {
   glutReshapeFunc(on_reshape);
   run_event_loop(window);
 
-  if (const auto code = requested_process_end()) return *code;
-  return shut_down_after_outside_destroy();
+  // Every end from here on is in order.
+  if (!process_end_requested()) shut_down_after_outside_destroy();
+  return 0;
 }
 
 }  // namespace platform::window

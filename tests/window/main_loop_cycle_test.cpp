@@ -12,7 +12,6 @@
 #include "platform/core/wake_signal.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
-#include "platform/window/process_end.h"
 #include "platform/window/program_waits.h"
 #include "support/test_host.h"
 
@@ -184,11 +183,11 @@ TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHav
   EXPECT_TRUE(platform::layer_state.event_pending.load());
   platform::acknowledge_exit(platform::kProgramThreadParked);
   loop.run(2);
-  EXPECT_FALSE(platform::window::requested_process_end().has_value());
+  EXPECT_FALSE(platform::process_end_requested());
   EXPECT_FALSE(loop.finished());
   platform::acknowledge_exit(platform::kTimerThreadEnded);
   loop.run(3);
-  EXPECT_EQ(platform::window::requested_process_end(), 0);
+  EXPECT_TRUE(platform::process_end_requested());
   EXPECT_TRUE(loop.finished());
 }
 
