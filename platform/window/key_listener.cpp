@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include "platform/window/main_thread_check.h"
+#include "platform/window/x_errors.h"
 
 namespace platform::window {
 
@@ -46,7 +47,8 @@ void KeyListener::follow_box(Window box) {
   ASSERT_MAIN_THREAD();
   if (display_ == nullptr) return;
   box_ = box;
-  XSelectInput(display_, box, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+  XSelectInput(display_, box,
+               KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
   // Its FocusIn may have passed before we listened.
   Window focus = None;
   int revert_to = 0;
@@ -93,7 +95,8 @@ std::vector<KeyAction> KeyListener::drain() {
         forget_held_keys();
         break;
       case DestroyNotify:
-        if (event.xdestroywindow.window == window_) window_destroyed_ = true;
+        // The main window or a box; a box the program closed itself is no longer looked for.
+        note_window_lost(event.xdestroywindow.window);
         break;
       default:
         break;

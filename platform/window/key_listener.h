@@ -1,7 +1,8 @@
 // Every key event of the main window, read from one ordered stream: a second X connection that
 // selects the window's key presses and releases (it sees Pause, Break and Scroll Lock too, which
-// freeglut never passes on), its focus changes and its destruction. Keys therefore take effect in
-// the order they were pressed, whatever they do. Main thread only.
+// freeglut never passes on), its focus changes and its destruction, which it notes as a lost
+// window (x_errors.h), as it does a box's. Keys therefore take effect in the order they were
+// pressed, whatever they do. Main thread only.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -26,7 +27,7 @@ class KeyListener {
   // whichever window has it (a window manager may focus the box before we could listen to it, or
   // pass the focus through windows of its own, and a key typed then would be lost).
   void hold_keys();
-  // The box is open: its key events join this stream.
+  // The box is open: its key events join this stream, and its destruction is noted.
   void follow_box(Window box);
   // The box is gone.
   void release_keys();
@@ -36,8 +37,6 @@ class KeyListener {
   bool pending();
   // The actions of the key presses that arrived since the last call, in the order pressed.
   std::vector<KeyAction> drain();
-  // The window was destroyed from outside.
-  bool window_destroyed() const { return window_destroyed_; }
 
  private:
   std::optional<KeyAction> on_key_press(XKeyEvent& event);
@@ -49,7 +48,6 @@ class KeyListener {
   Window window_ = None;
   // Keys down as far as this window saw; a press of a key already down is an automatic repeat.
   std::bitset<256> held_;
-  bool window_destroyed_ = false;
   bool keys_held_ = false;
   Window box_ = None;  // the box whose focus ends the keyboard grab
   // Ctrl+Num Lock pauses; the Num Lock state from before the chord is put back at its release.

@@ -38,6 +38,8 @@ struct MainWindow {
   CriticalErrorWatch critical_error;
   // Given the keyboard (without a window manager nobody else does).
   bool focused = false;
+  // Destroyed from outside: nothing more may be asked of it.
+  bool lost = false;
   std::shared_ptr<const std::string> shown_title;
   // A redisplay asked for since the last event step; the next step serves it.
   bool redisplay_posted = false;

@@ -13,6 +13,7 @@
 #include "platform/window/message_box_keys.h"
 #include "platform/window/message_box_x11.h"
 #include "platform/window/restore_main_window.h"
+#include "platform/window/window_creation.h"
 
 namespace platform::window {
 namespace {
@@ -96,6 +97,13 @@ std::optional<size_t> MessageBoxes::current_box() const {
   const int window = glutGetWindow();
   for (size_t i = 0; i < boxes_.size(); ++i) {
     if (boxes_[i].glut_window == window) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> MessageBoxes::box_of(Window window) const {
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    if (boxes_[i].window == window) return i;
   }
   return std::nullopt;
 }
@@ -200,7 +208,10 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
   glutInitWindowPosition(std::max(0, left), std::max(0, top));
   glutInitWindowSize(box.width, box.height);
   if (owner_.key_listener != nullptr) owner_.key_listener->hold_keys();
-  box.glut_window = glutCreateWindow(request.caption.c_str());
+  {
+    const WindowCreation creation;
+    box.glut_window = glutCreateWindow(request.caption.c_str());
+  }
   box.window = glXGetCurrentDrawable();
   glutDisplayFunc(on_box_display);
   glutMouseFunc(on_box_mouse);
@@ -232,23 +243,26 @@ bool MessageBoxes::takes_key(KeyPair key) {
   return true;
 }
 
+void MessageBoxes::take_way_out(size_t index) {
+  answer(index, boxes_[index].buttons == DialogButtons::kOk);
+}
+
 void MessageBoxes::end_for_stop() {
   ASSERT_MAIN_THREAD();
   if (dialog_slot().take_request()) dialog_slot().answer(false);
-  while (!boxes_.empty()) {
-    const size_t last = boxes_.size() - 1;
-    answer(last, boxes_[last].buttons == DialogButtons::kOk);
-  }
+  while (!boxes_.empty()) take_way_out(boxes_.size() - 1);
+}
+
+void MessageBoxes::lost(Window window) {
+  ASSERT_MAIN_THREAD();
+  if (const auto index = box_of(window)) take_way_out(*index);
 }
 
 void MessageBoxes::close_button(Window window) {
   ASSERT_MAIN_THREAD();
-  for (size_t i = 0; i < boxes_.size(); ++i) {
-    if (boxes_[i].window != window) continue;
-    // A Yes/No box has no answer for the close button; it stays open.
-    if (boxes_[i].buttons == DialogButtons::kOk) answer(i, true);
-    return;
-  }
+  const auto index = box_of(window);
+  // A Yes/No box has no answer for the close button; it stays open.
+  if (index && boxes_[*index].buttons == DialogButtons::kOk) answer(*index, true);
 }
 
 }  // namespace platform::window

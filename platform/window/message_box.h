@@ -1,9 +1,10 @@
 // Our own message boxes, freeglut windows of their own: the runtime-error report (Yes/No), the
 // critical-error box (OK) and the "Alert" box. They answer to the mouse and to the keys of
-// MessageBoxKeys; the close button answers a box with OK alone. A box stays above the other
-// windows, takes the keyboard as it opens, and the keys typed in the main window while it is open
-// answer it too. The main window goes on being shown meanwhile, and is freeglut's current window
-// again whenever a call returns. Main thread only.
+// MessageBoxKeys; the close button answers a box with OK alone. A box's way out is No, or OK where
+// OK is all it has: a stop, or the box destroyed from outside, answers it so. A box stays above the
+// other windows, takes the keyboard as it opens, and the keys typed in the main window while it is
+// open answer it too. The main window goes on being shown meanwhile, and is freeglut's current
+// window again whenever a call returns. Main thread only.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -43,9 +44,11 @@ class MessageBoxes {
   void keep_above_main_window();
   // The close button of a box was pressed.
   void close_button(Window window);
-  // The program is to stop: every open box is answered as its way out answers it (No, or OK), and
-  // a box asked for is answered No without being opened, so the program thread can park.
+  // The program is to stop: every open box is answered by its way out, and a box asked for is
+  // answered No without being opened, so the program thread can park.
   void end_for_stop();
+  // A window is gone: when it was a box, the box is answered by its way out.
+  void lost(Window window);
 
   // freeglut's callbacks of the box that is current.
   void on_display();
@@ -73,7 +76,9 @@ class MessageBoxes {
   };
 
   std::optional<size_t> current_box() const;
+  std::optional<size_t> box_of(Window window) const;
   void answer(size_t index, bool yes);
+  void take_way_out(size_t index);
   void press_key(size_t index, KeyPair key);
 
   MessageBoxOwner owner_;

@@ -19,6 +19,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/runtime_errors.h"
 #include "platform/core/runtime_flags.h"
@@ -30,7 +31,9 @@
 #include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/size_hints.h"
+#include "platform/window/window_creation.h"
 #include "platform/window/window_manager.h"
+#include "platform/window/x_errors.h"
 
 namespace platform::window {
 
@@ -113,9 +116,25 @@ void update_title(MainWindow& window) {
   glutSetWindowTitle(title->c_str());
 }
 
+// The windows found gone since the last look: the main window ends the loop, a box is answered by
+// its way out.
+void take_losses(MainWindow& window) {
+  for (const Window gone : take_lost_windows()) {
+    if (gone == window.window) {
+      window.lost = true;
+    } else if (!window.lost) {
+      window.message_boxes.lost(gone);
+    }
+  }
+}
+
 // Everything the window thread answers besides freeglut's own events: the keys, the dialogs, the
 // title, the screen's size, and a redisplay whenever the picture on the window is not the newest.
 void serve(MainWindow& window) {
+  // The key stream also tells of destroyed windows: looked at before anything is asked of them.
+  const std::vector<KeyAction> keys = window.key_listener.drain();
+  take_losses(window);
+  if (window.lost) return;
   // freeglut's event step leaves current whichever window its last callback was for.
   glutSetWindow(window.glut_window);
   // Without a window manager nobody else gives the window the keyboard; it takes it as soon as it
@@ -123,7 +142,7 @@ void serve(MainWindow& window) {
   if (!window.window_manager && !window.focused) {
     window.focused = give_focus(window.display, window.window);
   }
-  for (const KeyAction& action : window.key_listener.drain()) dispatch_key(window, action);
+  for (const KeyAction& action : keys) dispatch_key(window, action);
   window.critical_error.serve(window.message_boxes);
   // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
   if (boxes_give_way(lifecycle_now())) window.message_boxes.end_for_stop();
@@ -152,7 +171,7 @@ void wait_for_work(MainWindow& window) {
 }
 
 bool loop_ends(const MainWindow& window) {
-  return process_end_requested() || window.key_listener.window_destroyed();
+  return process_end_requested() || window.lost;
 }
 
 void run_event_loop(MainWindow& window) {
@@ -161,6 +180,7 @@ void run_event_loop(MainWindow& window) {
     // Taken before serving, so a wake-up call made meanwhile ends the next wait at once.
     host_thread_wake().consume();
     glutMainLoopEvent();  // freeglut's events, then the redisplays asked for so far
+    take_losses(window);
     if (loop_ends(window)) return;
     window.redisplay_posted = false;
     serve(window);
@@ -185,6 +205,7 @@ void open_window(MainWindow& window) {
   window.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
   window.display = glXGetCurrentDisplay();
   window.window = glXGetCurrentDrawable();
+  own_windows_of(window.display);
   window.window_manager = window_manager_present(window.display);
 }
 
@@ -201,7 +222,8 @@ void start_glew(MainWindow& window) {
 }
 
 // The window was destroyed from outside: stop the program as the close button would, and give
-// the threads a moment to park (the end request wakes this thread). A critical error's box would
+// the threads a moment to park (the end request wakes this thread). Nothing more is asked of the
+// window or of freeglut. A critical error's box would
 // have ended the process with 0, and its thread stays where the fault caught it. The process ends
 // with 0 either way.
 void shut_down_after_outside_destroy() {
@@ -226,6 +248,7 @@ int run_window(int argc, char** argv) {
   static MainWindow window;
   set_main_window(&window);
 
+  install_x_error_handlers();
   glutInitErrorFunc(on_glut_error);
   glutInitWarningFunc(on_glut_warning);
   glutInit(&argc, argv);
@@ -246,6 +269,8 @@ int run_window(int argc, char** argv) {
     return 1;
   }
   if (!window.window_manager) window.focused = give_focus(window.display, window.window);
+  // Before the first box, which start_glew may open already.
+  release_map_waits_on_destroy(window.display, window.window);
   window.message_boxes.attach(MessageBoxOwner{window.glut_window, window.display, window.window,
                                               window.window_manager, &window.key_listener});
   start_glew(window);

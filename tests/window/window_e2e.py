@@ -36,6 +36,10 @@ PLUS_RUN = "+" * 14  # halves the step delay to well under a millisecond
 SCHEMES = None
 HEADLESS = None
 SERVER = None
+SOFTWARE_GL = True  # LIBGL_ALWAYS_SOFTWARE=1; otherwise Mesa picks its path itself
+# How long to wait for what the program is expected to do: a deadline that holds on a loaded
+# machine, never a guess at how long it takes. The waits return as soon as it is done.
+LOADED_MACHINE_S = 30
 
 
 class XServer:
@@ -54,7 +58,7 @@ class XServer:
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(write_end)
         number = b""
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + LOADED_MACHINE_S
         while not number.endswith(b"\n") and time.monotonic() < deadline:
             ready, _, _ = select.select([read_end], [], [], 0.5)
             if ready:
@@ -132,7 +136,7 @@ class EntryWatch:
         self.entry = ""
         self.typed = ""
         # With an empty entry the input cursor fills the first cell: its middle has its colour.
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + LOADED_MACHINE_S
         while True:
             middle = self.sample()[ENTRY_AREA[3] // 2]
             self.cursor_row = middle[0:32]
@@ -209,7 +213,10 @@ class EntryWatch:
 def env_for(server):
     env = dict(os.environ)
     env["DISPLAY"] = server.name
-    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+    if SOFTWARE_GL:
+        env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+    else:
+        env.pop("LIBGL_ALWAYS_SOFTWARE", None)
     return env
 
 
@@ -251,7 +258,7 @@ class Program:
             sys.stderr.write(errors.decode(errors="replace"))
 
     # Windows
-    def find_window(self, title_prefix, timeout=10):
+    def find_window(self, title_prefix, timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for child in self.x.screen().root.query_tree().children:
@@ -270,7 +277,7 @@ class Program:
         self.wait_for_focus(window)
         return window
 
-    def wait_for_focus(self, window, timeout=10):
+    def wait_for_focus(self, window, timeout=LOADED_MACHINE_S):
         """With no window manager the program gives its windows the keyboard itself."""
         deadline = time.monotonic() + timeout
         while self.x.get_input_focus().focus != window:
@@ -306,7 +313,7 @@ class Program:
         rgb[2::3] = data[0::4]
         return width, height, bytes(rgb)
 
-    def wait_for_image(self, window, expected, timeout=30):
+    def wait_for_image(self, window, expected, timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         shown = None
         while time.monotonic() < deadline:
@@ -317,7 +324,7 @@ class Program:
         raise AssertionError("the window never showed the expected picture: %s" %
                              describe_difference(shown, expected))
 
-    def wait_for_size(self, window, size, timeout=5):
+    def wait_for_size(self, window, size, timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.size(window) == size:
@@ -495,7 +502,7 @@ def open_report_after_the_animation(program):
     window = program.main_window()
     program.enter_numbers("12", "2", "5")
     program.type("+" * 12)
-    report = program.find_window("Unhandled Error #5", timeout=30)
+    report = program.find_window("Unhandled Error #5")
     program.wait_for_focus(report)
     return window, report
 
@@ -546,7 +553,7 @@ class PauseTest(WindowTest):
                 self.program.key("7")
                 time.sleep(0.3)
                 # Z= is still empty: the 7 only ended the pause.
-                self.program.wait_for_image(window, headless_image(""), timeout=2)
+                self.program.wait_for_image(window, headless_image(""))
         self.program.enter_numbers("24", "2", "5")
         self.program.type(PLUS_RUN)
         self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
@@ -591,7 +598,7 @@ class WindowSizeTest(WindowTest):
         # Scaled by the whole factor 1: the picture pixel for pixel in the middle, black around.
         left = (SCREEN_SIZE[0] - 640) // 2
         top = (SCREEN_SIZE[1] - 350) - (SCREEN_SIZE[1] - 350) // 2
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + LOADED_MACHINE_S
         while self.program.capture(window, left, top, 640, 350) != expected:
             self.assertLess(time.monotonic(), deadline, "the centred picture never appeared")
             time.sleep(0.1)
@@ -600,7 +607,7 @@ class WindowSizeTest(WindowTest):
         self.program.key("alt+Return", "alt+Return")
         self.program.wait_for_size(window, (640, 350))
         # No Alt+Enter reached the line editor.
-        self.program.wait_for_image(window, expected, timeout=3)
+        self.program.wait_for_image(window, expected)
 
 
 def is_background_block(picture, left, top, width, height):
@@ -626,7 +633,7 @@ class PauseRaceTest(WindowTest):
             time.sleep(0.3)
             self.program.key("x")  # ends the pause and is used up by it
             typed += "2"
-            self.program.wait_for_image(window, headless_image(typed), timeout=5)
+            self.program.wait_for_image(window, headless_image(typed))
 
     def test_a_key_right_after_pause_ends_the_pause(self):
         window = self.program.main_window()
@@ -638,7 +645,7 @@ class PauseRaceTest(WindowTest):
                 time.sleep(0.1)
                 before = self.program.capture(window)
                 # The next step comes within a second unless the program stayed paused.
-                deadline = time.monotonic() + 5
+                deadline = time.monotonic() + LOADED_MACHINE_S
                 while self.program.capture(window) == before:
                     self.assertLess(time.monotonic(), deadline, "the animation stayed paused")
                     time.sleep(0.1)
@@ -654,7 +661,7 @@ class PauseRaceTest(WindowTest):
             self.program.key("x")
             # Stretched over the whole screen: its bottom right corner is the background.
             width, height = SCREEN_SIZE
-            deadline = time.monotonic() + 5
+            deadline = time.monotonic() + LOADED_MACHINE_S
             while not is_background_block(self.program.capture(window), width - 100,
                                           height - 100, 100, 100):
                 self.assertLess(time.monotonic(), deadline, "the stretched picture never showed")
@@ -662,7 +669,7 @@ class PauseRaceTest(WindowTest):
             self.program.keys_1_ms_apart(*["alt+Return"] * 4)
             self.program.wait_for_size(window, (640, 350))
         # Neither x nor any Alt+Enter reached the line editor.
-        self.program.wait_for_image(window, headless_image(""), timeout=3)
+        self.program.wait_for_image(window, headless_image(""))
 
 
 class KeyFocusTest(unittest.TestCase):
@@ -706,11 +713,11 @@ class KeyboardStateTest(WindowTest):
         self.program.wait_for_image(window, headless_image(""))
         # Not Enter, Backspace and Tab: the line editor refuses the letters.
         self.program.key("2", "4", "ctrl+m", "ctrl+h", "ctrl+i")
-        self.program.wait_for_image(window, headless_image("24mhi"), timeout=3)
+        self.program.wait_for_image(window, headless_image("24mhi"))
         self.program.key("Caps_Lock")
         self.addCleanup(self.program.key, "Caps_Lock")
         self.program.key("ctrl+e")
-        self.program.wait_for_image(window, headless_image("24mhiE"), timeout=3)
+        self.program.wait_for_image(window, headless_image("24mhiE"))
 
     def test_ctrl_num_lock_pauses_and_leaves_num_lock_as_it_was(self):
         window = self.program.main_window()
@@ -736,7 +743,7 @@ class KeyboardStateTest(WindowTest):
                 self.assertEqual(bool(self.program.modifier_mask() & X.Mod2Mask), was_on)
                 self.program.key("7", "8")  # the 7 ends the pause, the 8 is typed
                 typed += "8"
-                self.program.wait_for_image(window, headless_image(typed), timeout=3)
+                self.program.wait_for_image(window, headless_image(typed))
         press_and_release(num_lock)  # back to off for the next test
 
 
@@ -773,6 +780,29 @@ class NoKeyboardTest(unittest.TestCase):
             server.stop()
         self.assertEqual(result.returncode, 1)
         self.assertIn("schemes: cannot read the keys", result.stderr.decode())
+
+
+class LostDisplayTest(unittest.TestCase):
+    def test_when_the_display_goes_away_the_program_ends_with_1_and_says_why(self):
+        server = XServer()
+        try:
+            process = subprocess.Popen([SCHEMES], env=env_for(server),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            deadline = time.monotonic() + LOADED_MACHINE_S
+            while not any(child.get_wm_name() == MAIN_TITLE
+                          for child in server.x.screen().root.query_tree().children):
+                self.assertLess(time.monotonic(), deadline, "the window never appeared")
+                time.sleep(0.05)
+        finally:
+            server.stop()
+        try:
+            _, errors = process.communicate(timeout=30)
+        finally:
+            process.kill()
+        self.assertEqual(process.returncode, 1)
+        message = errors.decode(errors="replace")
+        self.assertIn("schemes: lost the connection to the display", message)
+        self.assertEqual(message.count("\n"), 1, message)
 
 
 def main():

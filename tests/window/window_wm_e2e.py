@@ -4,15 +4,18 @@ Xvfb of 1280x800 where the whole-factor views scale by 2.
 
 The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
 window with the keyboard), the four full-screen views and the way back, resizes brought back to the
-aspect ratio and within the display, closing through the window manager, and whole frames while
-keys are typed. All but closing also run with --no-window-manager. Exit status 77 (skip) only
-when the X server cannot start; a missing openbox fails.
+aspect ratio and within the display, closing through the window manager, whole frames while keys
+are typed, and windows destroyed from outside. All but closing also run with --no-window-manager;
+--default-gl leaves Mesa to pick its own path instead of LIBGL_ALWAYS_SOFTWARE=1. Exit status 77
+(skip) only when the X server cannot start; a missing openbox fails.
 
-Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [test names...]
+Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [--default-gl]
+                        [test names...]
 """
 import argparse
 import os
 import select
+import signal
 import subprocess
 import sys
 import time
@@ -36,7 +39,7 @@ def start_window_manager(server):
     process = subprocess.Popen(["openbox", "--sm-disable"], env=e2e.env_for(server),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     check = server.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + e2e.LOADED_MACHINE_S
     while server.x.screen().root.get_full_property(check, Xatom.WINDOW) is None:
         if process.poll() is not None or time.monotonic() > deadline:
             process.kill()
@@ -48,7 +51,7 @@ def start_window_manager(server):
 class Program(e2e.Program):
     """The program, its windows found as the window manager's clients when one runs."""
 
-    def find_window(self, title_prefix, timeout=10):
+    def find_window(self, title_prefix, timeout=e2e.LOADED_MACHINE_S):
         """A mapped window with the title, of this process where the window says whose it is (the
         last program's windows may linger a moment)."""
         deadline = time.monotonic() + timeout
@@ -110,7 +113,7 @@ class Program(e2e.Program):
             self.x.sync()
             time.sleep(0.001)
 
-    def wait_until(self, condition, what, timeout=5):
+    def wait_until(self, condition, what, timeout=e2e.LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         while not condition():
             if time.monotonic() > deadline:
@@ -155,7 +158,7 @@ class ErrorBoxTest(WindowTest):
         self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]))
         # No key typed at the box reached the key queue: the diagram still waits for one.
         self.assertTrue(self.program.still_running_after(0.5))
-        self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]), timeout=1)
+        self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]))
 
     def test_each_key_answers_as_expected(self):
         cases = [
@@ -306,7 +309,7 @@ class FullScreenTest(WindowTest):
                                 "still full screen")
         self.program.wait_for_size(window, (640, 350))
         # And no Alt+Enter reached the line editor.
-        self.program.wait_for_image(window, picture, timeout=3)
+        self.program.wait_for_image(window, picture)
 
     def test_alt_enter_pressed_fast_ends_in_the_last_view_chosen(self):
         # The window manager's answers to the requests come long after the keys: a size meant for
@@ -326,8 +329,8 @@ class FullScreenTest(WindowTest):
                         WINDOW_MANAGER is None or full == ends_full_screen)
 
                 self.program.wait_until(settled, "size %s, expected %s" %
-                                        (self.program.size(window), wanted), timeout=10)
-        self.program.wait_for_image(window, picture, timeout=3)
+                                        (self.program.size(window), wanted))
+        self.program.wait_for_image(window, picture)
 
     def test_a_view_chosen_during_a_pause_shows_once_the_pause_ends(self):
         window, picture = self.window_at_the_line_editor()
@@ -341,10 +344,10 @@ class FullScreenTest(WindowTest):
             self.program.wait_until(
                 lambda: e2e.is_background_block(self.program.capture(window), width - 100,
                                                 height - 100, 100, 100),
-                "the stretched picture never showed", timeout=10)
+                "the stretched picture never showed")
             self.program.keys_1_ms_apart(*["alt+Return"] * 4)
             self.program.wait_for_size(window, (640, 350))
-        self.program.wait_for_image(window, picture, timeout=3)
+        self.program.wait_for_image(window, picture)
 
 
 class ResizeTest(WindowTest):
@@ -452,15 +455,118 @@ class WholeFrameTest(WindowTest):
                                         "the entry does not show what was typed")
 
 
-def wait_for_window_of(watcher, sibling_id, timeout=10):
-    """Waits for the CreateNotify of a new window made by the client that made sibling_id."""
+# When a window is destroyed: as soon as it is made, just as it takes the keyboard, or once
+# everything is quiet.
+AS_MADE, AS_FOCUSED, ONCE_QUIET = "as it is made", "as it takes the keyboard", "once quiet"
+
+
+class DestroyedWindowTest(WindowTest):
+    """A window destroyed from outside (XDestroyWindow, as `xdotool windowclose` or a session tool
+    does it) ends the run in order: the main window as its close button does, wherever the
+    program waits; a box as its way out answers it, the report's No and the critical box's OK.
+    Always exit code 0 within a second and nothing on stderr. Each case runs several times: the
+    program learns of the loss while its requests about the window are on their way."""
+    RUNS = 2
+    TYPED = "24\r2\r5\r" + e2e.PLUS_RUN
+
+    def destroy(self, window):
+        window.destroy()
+        self.program.x.sync()
+
+    def assert_ends_in_order(self):
+        self.assertEqual(self.program.wait_exit(1.0), 0)
+        self.assertEqual(self.program.process.stderr.read().decode(errors="replace"), "")
+
+    def for_each_run(self, cases, run_case):
+        for run in range(self.RUNS):
+            for case in cases:
+                with self.subTest(case=case, run=run):
+                    self.restart()
+                    run_case(*case)
+
+    def main_window_waiting_in(self, state):
+        window = self.program.main_window()
+        if state == "line editor":
+            self.program.wait_for_image(window, e2e.headless_image(""))
+            return window
+        self.program.enter_numbers("24", "2", "5")
+        if state in ("animation", "paused"):
+            time.sleep(1.2)  # in the first step's wait of 1 s
+            if state == "paused":
+                self.program.key("Pause")
+                time.sleep(0.2)
+            return window
+        self.program.type(e2e.PLUS_RUN)
+        self.program.wait_for_image(window, e2e.headless_image(self.TYPED))
+        if state == "end prompt":
+            self.program.key("x")
+            self.program.wait_for_image(window, e2e.headless_image(self.TYPED, when_idle=["x"]))
+        return window
+
+    def open_box(self, box, moment):
+        """The main window and the box, opened by the program; returned at the moment asked."""
+        window = self.program.main_window()
+        if box == "report":
+            self.program.enter_numbers("0", "2")  # Z = 0: error 9 at line 105 after y1
+            self.program.type("5")
+            open_it = lambda: self.program.press_fast("Return")  # noqa: E731
+        else:
+            self.program.wait_for_image(window, e2e.headless_image(""))
+            open_it = lambda: e2e.raise_on_program_thread(  # noqa: E731
+                self, self.program, signal.SIGFPE)
+        watcher = xdisplay.Display(e2e.SERVER.name)
+        try:
+            watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            watcher.sync()
+            open_it()
+            made = wait_for_window_of(watcher, window.id)
+        finally:
+            watcher.close()
+        box_window = self.program.x.create_resource_object("window", made)
+        if moment == AS_FOCUSED:
+            deadline = time.monotonic() + e2e.LOADED_MACHINE_S
+            while self.program.x.get_input_focus().focus != box_window:
+                self.assertLess(time.monotonic(), deadline, "the box never got the keyboard")
+        elif moment == ONCE_QUIET:
+            self.program.wait_for_focus(box_window)
+            time.sleep(0.3)
+        return window, box_window
+
+    def test_the_main_window_destroyed_wherever_the_program_waits(self):
+        def case(state):
+            window = self.main_window_waiting_in(state)
+            self.destroy(window)
+            self.assert_ends_in_order()
+        self.for_each_run([("line editor",), ("animation",), ("paused",), ("finished diagram",),
+                           ("end prompt",)], case)
+
+    def test_the_main_window_destroyed_while_a_box_is_open(self):
+        def case(box, moment):
+            window, _ = self.open_box(box, moment)
+            self.destroy(window)
+            self.assert_ends_in_order()
+        self.for_each_run([(box, moment) for box in ("report", "critical error box")
+                           for moment in (AS_MADE, AS_FOCUSED, ONCE_QUIET)], case)
+
+    def test_a_box_destroyed_is_answered_by_its_way_out(self):
+        def case(box, moment):
+            _, box_window = self.open_box(box, moment)
+            self.destroy(box_window)
+            self.assert_ends_in_order()  # the report's No and the critical box's OK end the run
+        self.for_each_run([(box, moment) for box in ("report", "critical error box")
+                           for moment in (AS_MADE, AS_FOCUSED, ONCE_QUIET)], case)
+
+
+def wait_for_window_of(watcher, sibling_id, timeout=e2e.LOADED_MACHINE_S):
+    """Waits for the CreateNotify of a new window made by the client that made sibling_id, and
+    returns the new window's id."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         while watcher.pending_events():
             event = watcher.next_event()
             if (event.type == X.CreateNotify and event.window.id != sibling_id and
                     event.window.id & RESOURCE_BASE_MASK == sibling_id & RESOURCE_BASE_MASK):
-                return
+                return event.window.id
         select.select([watcher.fileno()], [], [], 0.05)
     raise AssertionError("the program opened no window")
 
@@ -471,8 +577,10 @@ def main():
     parser.add_argument("--schemes", required=True)
     parser.add_argument("--headless", required=True)
     parser.add_argument("--no-window-manager", action="store_true")
+    parser.add_argument("--default-gl", action="store_true")
     options, rest = parser.parse_known_args()
     e2e.SCHEMES, e2e.HEADLESS = options.schemes, options.headless
+    e2e.SOFTWARE_GL = not options.default_gl
     e2e.SCREEN_SIZE = SCREEN_SIZE
     try:
         e2e.SERVER = e2e.XServer(shared_framebuffer=True)

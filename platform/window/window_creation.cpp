@@ -1,0 +1,53 @@
+// The hook sits in Xlib's wire-to-event conversion, as the close hook does: it runs with the
+// display locked, so it makes no Xlib calls.
+#include "platform/window/window_creation.h"
+
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
+#include "platform/window/main_thread_check.h"
+#include "platform/window/x_errors.h"
+
+namespace platform::window {
+namespace {
+
+using Converter = Bool (*)(Display*, XEvent*, xEvent*);
+
+Converter previous_converter = nullptr;
+Window the_main_window = None;
+bool creating = false;
+
+Bool on_destroy_notify(Display* display, XEvent* event, xEvent* wire) {
+  const Bool keep = previous_converter(display, event, wire);
+  if (!keep || !creating || event->type != DestroyNotify) return keep;
+  const Window gone = event->xdestroywindow.window;
+  if (gone == the_main_window) return keep;
+  note_window_lost(gone);
+  XMapEvent map{};
+  map.type = MapNotify;
+  map.serial = event->xany.serial;
+  map.display = display;
+  map.event = gone;
+  map.window = gone;
+  event->xmap = map;
+  return keep;
+}
+
+}  // namespace
+
+void release_map_waits_on_destroy(Display* display, Window main_window) {
+  ASSERT_MAIN_THREAD();
+  the_main_window = main_window;
+  previous_converter = XESetWireToEvent(display, DestroyNotify, on_destroy_notify);
+}
+
+WindowCreation::WindowCreation() {
+  creating = true;
+}
+
+WindowCreation::~WindowCreation() {
+  creating = false;
+}
+
+}  // namespace platform::window
