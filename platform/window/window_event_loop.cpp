@@ -223,9 +223,8 @@ void start_glew(MainWindow& window) {
 
 // The window was destroyed from outside: stop the program as the close button would, and give
 // the threads a moment to park (the end request wakes this thread). Nothing more is asked of the
-// window or of freeglut. A critical error's box would
-// have ended the process with 0, and its thread stays where the fault caught it. The process ends
-// with 0 either way.
+// window or of freeglut. A critical error's box would have ended the process with 0, and its
+// thread stays where the fault caught it. The process ends with 0 either way.
 void shut_down_after_outside_destroy() {
   if (raised_critical_error() != 0) return;
   press_close_button();
