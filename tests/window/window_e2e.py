@@ -788,10 +788,10 @@ class LostDisplayTest(unittest.TestCase):
         try:
             process = subprocess.Popen([SCHEMES], env=env_for(server),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            # The window takes the keyboard once both its connections are open.
             deadline = time.monotonic() + LOADED_MACHINE_S
-            while not any(child.get_wm_name() == MAIN_TITLE
-                          for child in server.x.screen().root.query_tree().children):
-                self.assertLess(time.monotonic(), deadline, "the window never appeared")
+            while server.x.get_input_focus().focus in (X.NONE, X.PointerRoot):
+                self.assertLess(time.monotonic(), deadline, "the window never took the keyboard")
                 time.sleep(0.05)
         finally:
             server.stop()
