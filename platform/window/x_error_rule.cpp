@@ -1,6 +1,7 @@
 // The errors a vanished window brings: Xlib's BadWindow and BadDrawable, GLX's errors about a
-// drawable or window, and BadMatch of SetInputFocus, which is all the server can say when the
-// window is no longer viewable.
+// drawable or window, BadGC and BadPixmap about what Mesa made for a window that was gone already
+// (the server refused to make it, and every later use of it fails), and BadMatch of SetInputFocus,
+// which is all the server can say when the window is no longer viewable.
 #include "platform/window/x_error_rule.h"
 
 #include <X11/X.h>
@@ -30,8 +31,12 @@ XErrorVerdict judge_x_error(const XErrorFacts& error, int first_glx_error, Conne
   }
   const bool about_a_window = error.error_code == BadWindow || error.error_code == BadDrawable ||
                               is_glx_drawable_error(error.error_code, first_glx_error);
-  return about_a_window && ours.contain(error.resource) ? XErrorVerdict::kWindowLost
-                                                        : XErrorVerdict::kFault;
+  if (!ours.contain(error.resource)) return XErrorVerdict::kFault;
+  if (about_a_window) return XErrorVerdict::kWindowLost;
+  if (error.error_code == BadGC || error.error_code == BadPixmap) {
+    return XErrorVerdict::kMadeTooLate;
+  }
+  return XErrorVerdict::kFault;
 }
 
 }  // namespace platform::window

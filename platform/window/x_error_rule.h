@@ -28,6 +28,8 @@ struct ConnectionIds {
 enum class XErrorVerdict : uint8_t {
   kFault,        // not expected: the process ends with exit code 1
   kWindowLost,   // the window named, one of ours, is gone
+  kMadeTooLate,  // a graphics context or pixmap of ours, made for a window already gone, so never
+                 // made at all
   kFocusMissed,  // the keyboard was given to a window that stopped being viewable meanwhile
 };
 

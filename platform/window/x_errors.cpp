@@ -34,6 +34,7 @@ int on_x_error(Display* display, XErrorEvent* error) {
     case XErrorVerdict::kWindowLost:
       note_window_lost(error->resourceid);
       return 0;
+    case XErrorVerdict::kMadeTooLate:
     case XErrorVerdict::kFocusMissed:
       return 0;
     case XErrorVerdict::kFault:
