@@ -63,7 +63,7 @@ struct LayerState {
   // The line number that the error report shows.
   std::atomic<int32_t> error_line{0};
   // 0, or the number of the critical error that ends the process: the thread that raised it is
-  // parked, and the thread that hosts the program shows its box and ends the process.
+  // parked, and the host thread (wake_signal.h) shows its box and ends the process.
   std::atomic<int32_t> critical_error{0};
 
   // The screen-change handshake (see replace_screen in screen.h).
@@ -108,8 +108,7 @@ inline bool close_requested() {
 inline bool stop_requested() {
   return stop_requested(lifecycle_now());
 }
-// The end of the process in order (exit code 0) has been asked for; the thread that hosts the
-// program ends it.
+// The end of the process in order (exit code 0) has been asked for; the host thread ends it.
 inline bool process_end_requested() {
   return process_end_requested(lifecycle_now());
 }

@@ -33,7 +33,7 @@ void press_close_button();
 
 // The stop, then event_pending. The program thread parks at its next statement boundary,
 // timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
-// thread that hosts it has answered the report No; the timer-event thread ends.
+// host thread has answered the report No; the timer-event thread ends.
 void request_stop();
 // Blocks the calling thread until the stop is requested (the timer-event thread).
 void wait_for_stop();
@@ -46,7 +46,7 @@ void leave_report();
 // (runtime_flags.h).
 void acknowledge_exit(uint32_t thread_bit);
 
-// Asks for the end of the process, in order (exit code 0). The thread that hosts the program ends
+// Asks for the end of the process, in order (exit code 0). The host thread (wake_signal.h) ends
 // the process.
 void request_process_end();
 
@@ -58,7 +58,7 @@ void wake_main_loop();
 inline constexpr int32_t kCriticalOutOfMemoryFirstCopy = 16;
 inline constexpr int32_t kCriticalOutOfMemorySecondCopy = 17;
 
-// Records a critical error (the first one counts), wakes the thread that hosts the program, which
+// Records a critical error (the first one counts), wakes the host thread (wake_signal.h), which
 // shows its box and ends the process, and parks the calling thread for good. Async-signal-safe.
 [[noreturn]] void raise_critical_error(int32_t error_number) noexcept;
 // The critical error raised, or 0.

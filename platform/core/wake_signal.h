@@ -27,14 +27,15 @@ class WakeSignal {
   int fd_ = -1;
 };
 
-// The thread that hosts the program sleeps on this one: the window's main thread, or the headless
-// runner's thread. Every hand-off that this thread must answer (a frame ready, a dialog requested,
-// the end of the process, a critical fault) notifies it.
+// The host thread sleeps on this one: the thread that hosts the program, which is the window
+// thread in the windowed program and the runner's thread in a headless run ("host thread" means
+// either, and only where the code serves both). Every hand-off that this thread must answer (a
+// frame ready, a dialog requested, the end of the process, a critical fault) notifies it.
 WakeSignal& host_thread_wake();
 // The program thread sleeps on this one while a tight key-polling loop finds no key: a key, a
 // pause, a close or a stop wakes it.
 WakeSignal& program_thread_wake();
-// The window's main-loop thread sleeps on this one until something it answers changes.
+// The main-loop thread sleeps on this one until something it answers changes.
 WakeSignal& main_loop_wake();
 
 }  // namespace platform

@@ -7,13 +7,13 @@
 #undef max
 
 #include "platform/core/verbs.h"
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x11_atoms.h"
 
 namespace platform::window {
 
 void CloseHook::install(Display* display, Window main_window, Converter convert) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   wm_protocols_ = atom(display, "WM_PROTOCOLS");
   wm_delete_window_ = atom(display, "WM_DELETE_WINDOW");
   main_window_ = main_window;

@@ -1,7 +1,7 @@
 // The close button kept as a request: freeglut would destroy a window on WM_DELETE_WINDOW, so the
 // hook takes that message away from it. For the main window it presses the layer's close button;
 // for any other window (a message box) it records the window for take_closed_dialog.
-// Main thread only.
+// Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

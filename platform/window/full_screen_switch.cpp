@@ -2,13 +2,13 @@
 // the geometry it had (freeglut's own switch would leave it at a negative position).
 #include "platform/window/full_screen_switch.h"
 
-#include "platform/window/main_thread_check.h"
 #include "platform/window/window_manager.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 
 void FullScreenSwitch::enter() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (window_manager_) {
     send_window_state(display_, window_, true, "_NET_WM_STATE_FULLSCREEN");
     return;
@@ -28,7 +28,7 @@ void FullScreenSwitch::enter() {
 }
 
 void FullScreenSwitch::leave() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (window_manager_) {
     send_window_state(display_, window_, false, "_NET_WM_STATE_FULLSCREEN");
     return;

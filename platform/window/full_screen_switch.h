@@ -1,5 +1,5 @@
 // Full screen: the _NET_WM_STATE request when a window manager runs, otherwise the window moved
-// over the whole screen and later put back where it was. Main thread only.
+// over the whole screen and later put back where it was. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

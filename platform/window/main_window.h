@@ -1,5 +1,5 @@
 // The object that owns the main window: everything the window thread keeps between events. Only
-// the main thread touches it. freeglut's and Xlib's callbacks take no argument of ours, so they
+// the window thread touches it. freeglut's and Xlib's callbacks take no argument of ours, so they
 // reach it through main_window(), the one pointer, set when the window opens.
 #pragma once
 

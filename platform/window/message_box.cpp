@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "platform/window/focus.h"
-#include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/message_box_keys.h"
 #include "platform/window/message_box_x11.h"
 #include "platform/window/restore_main_window.h"
 #include "platform/window/window_creation.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 namespace {
@@ -122,7 +122,7 @@ void MessageBoxes::answer(size_t index, bool yes) {
 }
 
 void MessageBoxes::on_display() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const auto index = current_box();
   if (!index) return;
   OpenBox& box = boxes_[*index];
@@ -175,7 +175,7 @@ void MessageBoxes::on_mouse(int button, int state, int x, int y) {
 }
 
 void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> on_answer) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   // Creating the box makes it the current window.
   const RestoreMainWindow restore(owner_.glut_window);
   OpenBox box;
@@ -223,19 +223,19 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
 }
 
 void MessageBoxes::open_requested() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (auto request = dialog_slot().take_request()) {
     open(*request, [](bool yes) { dialog_slot().answer(yes); });
   }
 }
 
 void MessageBoxes::keep_above_main_window() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   for (const OpenBox& box : boxes_) keep_above(owner_.display, box.window, owner_.window_manager);
 }
 
 bool MessageBoxes::takes_key(KeyPair key) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   // A box asked for but not yet open is opening already.
   if (boxes_.empty()) open_requested();
   if (boxes_.empty()) return false;
@@ -248,18 +248,18 @@ void MessageBoxes::take_way_out(size_t index) {
 }
 
 void MessageBoxes::end_for_stop() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (dialog_slot().take_request()) dialog_slot().answer(false);
   while (!boxes_.empty()) take_way_out(boxes_.size() - 1);
 }
 
 void MessageBoxes::lost(Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (const auto index = box_of(window)) take_way_out(*index);
 }
 
 void MessageBoxes::close_button(Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const auto index = box_of(window);
   // A Yes/No box has no answer for the close button; it stays open.
   if (index && boxes_[*index].buttons == DialogButtons::kOk) answer(*index, true);

@@ -4,7 +4,7 @@
 // OK is all it has: a stop, or the box destroyed from outside, answers it so. A box stays above the
 // other windows, takes the keyboard as it opens, and the keys typed in the main window while it is
 // open answer it too. The main window goes on being shown meanwhile, and is freeglut's current
-// window again whenever a call returns. Main thread only.
+// window again whenever a call returns. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

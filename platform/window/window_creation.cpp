@@ -6,7 +6,7 @@
 #undef min
 #undef max
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
@@ -37,7 +37,7 @@ Bool on_destroy_notify(Display* display, XEvent* event, xEvent* wire) {
 }  // namespace
 
 void release_map_waits_on_destroy(Display* display, Window main_window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   the_main_window = main_window;
   previous_converter = XESetWireToEvent(display, DestroyNotify, on_destroy_notify);
 }

@@ -1,7 +1,8 @@
-// The main window's start, event loop and shutdown. The loop is our own: it runs freeglut's event
-// step, serves what other threads asked for, and otherwise sleeps in poll() until freeglut's
-// connection, the key listener's connection or the host thread's wake-up call has something, so a
-// frame is shown as soon as it is ready and an idle window costs nothing.
+// The main window's start, the window thread's event loop (run_event_loop) and shutdown. The loop
+// is our own: it runs freeglut's event step, serves what other threads asked for, and otherwise
+// sleeps in poll() until freeglut's connection, the key listener's connection or the window
+// thread's wake-up call (host_thread_wake, see wake_signal.h) has something, so a frame is shown as
+// soon as it is ready and an idle window costs nothing.
 #include "platform/window/window_event_loop.h"
 
 #include <GL/glew.h>
@@ -28,11 +29,11 @@
 #include "platform/window/dialog_slot.h"
 #include "platform/window/focus.h"
 #include "platform/window/key_dispatch.h"
-#include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/size_hints.h"
 #include "platform/window/window_creation.h"
 #include "platform/window/window_manager.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
@@ -90,14 +91,14 @@ bool keeps_aspect() {
 }
 
 void on_display() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   MainWindow& window = main_window();
   if (window.size_keeper.beyond_display(window.client)) return;
   window.presenter.display(window.client, window.variant);
 }
 
 void on_reshape(int width, int height) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   MainWindow& window = main_window();
   window.client = Size{width, height};
   ServerNow now(window);
@@ -244,7 +245,7 @@ void shut_down_after_outside_destroy() {
 }  // namespace
 
 int run_window(int argc, char** argv) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   static MainWindow window;
   set_main_window(&window);
 
