@@ -52,6 +52,13 @@ enum class ScreenChange : int32_t {
   kGranted = 2,    // the main-loop thread has stopped converting: the image may go
 };
 
+// The main-loop thread's sleep as the other threads see it (the table in thread_wakeups.h).
+enum class MainLoopSleep : uint8_t {
+  kAwake,       // looking for work, or woken: nobody need wake it
+  kUntilWoken,  // announced before a look; asleep after it with nothing left to do
+  kUntilDue,    // asleep until a put-off conversion falls due; screen changes need not wake it
+};
+
 struct LayerState {
   // The lifecycle of the run (lifecycle.h), packed. Only the verbs move it (verbs.h).
   std::atomic<uint32_t> lifecycle{pack(Lifecycle{})};
@@ -63,15 +70,15 @@ struct LayerState {
   // The line number that the error report shows.
   std::atomic<int32_t> error_line{0};
   // 0, or the number of the critical error that ends the process: the thread that raised it is
-  // parked, and the host thread (wake_signal.h) shows its box and ends the process.
+  // parked, and the host thread (thread_wakeups.h) shows its box and ends the process.
   std::atomic<int32_t> critical_error{0};
 
   // The screen-change handshake (see replace_screen in screen.h).
   std::atomic<ScreenChange> screen_change_request{ScreenChange::kNone};
   std::atomic<bool> display_attached{false};
-  // Set by the main-loop thread before it looks for work and sleeps: the first change after that
-  // wakes it (see wake_main_loop).
-  std::atomic<bool> main_loop_sleeping{false};
+  // Announced by the main-loop thread before it looks for work; the first change after that which
+  // ends its sleep wakes it (thread_wakeups.h).
+  std::atomic<MainLoopSleep> main_loop_sleep{MainLoopSleep::kAwake};
 
   // What the program asks of the window beyond its pixels (see window_settings.h). The title is
   // null when the program set none, and is replaced whole, so a reader never sees half of one.

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "platform/core/host.h"
-
 namespace platform {
 namespace {
 
@@ -130,16 +128,14 @@ void replace_screen(ScreenKind kind) {
   const bool handshake = layer_state.display_attached.load(std::memory_order_acquire);
   if (handshake) {
     layer_state.screen_change_request.store(ScreenChange::kRequested, std::memory_order_release);
-    wake_main_loop();
-    while (layer_state.screen_change_request.load(std::memory_order_acquire) !=
-           ScreenChange::kGranted) {
-      host().sleep_ms(1);
-    }
+    wake_for(Change::kScreenChangeRequest);
+    // Only the main-loop thread moves the word on from here, to kGranted.
+    layer_state.screen_change_request.wait(ScreenChange::kRequested, std::memory_order_acquire);
   }
   screen().reset(kind);
   if (handshake) {
     layer_state.screen_change_request.store(ScreenChange::kNone, std::memory_order_release);
-    wake_main_loop();
+    wake_for(Change::kScreenChangeRequest);
   }
 }
 

@@ -1,8 +1,9 @@
 // The layer's verbs: what the window, the main loop, the headless host and the tests ask of the
 // program thread and of each other. The verbs alone move the lifecycle word (lifecycle.h), each by
 // one event; a verb that needs the program thread's attention then sets event_pending, and every
-// verb wakes whoever may sleep on what it changed. Verbs never block, so any thread may call them;
-// only raise_critical_error keeps its caller for good.
+// verb wakes whoever the table of wake-ups (thread_wakeups.h) says sleeps on what it changed.
+// Verbs never block, so any thread may call them; only raise_critical_error keeps its caller for
+// good. (The sleeps themselves, wait_for_stop among them, are in thread_wakeups.h.)
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,6 @@ void press_close_button();
 // timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
 // host thread has answered the report No; the timer-event thread ends.
 void request_stop();
-// Blocks the calling thread until the stop is requested (the timer-event thread).
-void wait_for_stop();
 
 // The program thread opens an error report, and Yes lets it go on.
 void enter_report();
@@ -46,19 +45,15 @@ void leave_report();
 // (runtime_flags.h).
 void acknowledge_exit(uint32_t thread_bit);
 
-// Asks for the end of the process, in order (exit code 0). The host thread (wake_signal.h) ends
+// Asks for the end of the process, in order (exit code 0). The host thread (thread_wakeups.h) ends
 // the process.
 void request_process_end();
-
-// Wakes the main-loop thread if it announced that it sleeps. Call after changing anything it
-// answers: the screen, the screen-change request word, the lifecycle.
-void wake_main_loop();
 
 // The critical errors that end the process, with the box each shows.
 inline constexpr int32_t kCriticalOutOfMemoryFirstCopy = 16;
 inline constexpr int32_t kCriticalOutOfMemorySecondCopy = 17;
 
-// Records a critical error (the first one counts), wakes the host thread (wake_signal.h), which
+// Records a critical error (the first one counts), wakes the host thread (thread_wakeups.h), which
 // shows its box and ends the process, and parks the calling thread for good. Async-signal-safe.
 [[noreturn]] void raise_critical_error(int32_t error_number) noexcept;
 // The critical error raised, or 0.

@@ -4,8 +4,8 @@
 
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 
 namespace headless {
 

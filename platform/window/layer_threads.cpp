@@ -10,8 +10,8 @@
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/palette_conversion.h"
 
 namespace platform::window {
@@ -49,6 +49,7 @@ int64_t MainLoopCycle::run(int64_t now_ms) {
   const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
   if (change == ScreenChange::kRequested) {
     layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
+    wake_for(Change::kScreenChangeGranted);
   }
   if (change != ScreenChange::kNone) return kUntilWoken;
   return convert_if_changed(now_ms);
@@ -93,7 +94,7 @@ int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
     return now_ms + kShortestFrameGapMs;
   }
   ring.finish_build();
-  host_thread_wake().notify();  // a frame is ready for the window thread
+  wake_for(Change::kFrameReady);
   converted_change_count_ = change_count;
   // A change made during the conversion waits for the next frame, counted from now.
   if (source.change_count() == change_count) {
@@ -120,22 +121,17 @@ int64_t steady_ms() {
 void main_loop_thread() {
   name_this_thread("main-loop");
   MainLoopCycle loop;
-  std::atomic<bool>& sleeping = layer_state.main_loop_sleeping;
   for (;;) {
     // Announced before looking for work: whatever changes after this either is seen by run() or
-    // finds the announcement and wakes the wait below (wake_main_loop).
-    sleeping.exchange(true, std::memory_order_seq_cst);
+    // finds the announcement and ends the sleep below (thread_wakeups.h).
+    announce_main_loop_sleep();
     const int64_t wake_at_ms = loop.run(steady_ms());
     if (loop.finished()) return;
     if (wake_at_ms == kUntilWoken) {
-      main_loop_wake().wait_ms(-1);
-      continue;
+      main_loop_sleep_until_woken();
+    } else {
+      main_loop_sleep_until_due(wake_at_ms - steady_ms());
     }
-    // A conversion put off: the changes are known already, so further ones need not wake this
-    // thread; the program thread's next wait does when the conversion waits for it.
-    sleeping.store(false, std::memory_order_relaxed);
-    const int64_t left_ms = wake_at_ms - steady_ms();
-    if (left_ms > 0) main_loop_wake().wait_ms(static_cast<int>(left_ms));
   }
 }
 

@@ -7,8 +7,8 @@
 //   changed screen into the next display buffer when the program thread waits (or every 32 ms
 //   while it draws without waiting), and asks for the end of the process (exit code 0) once the
 //   program thread has parked and the timer-event thread has ended. Between these it sleeps until
-//   something it answers changes (see wake_main_loop), the program thread begins a wait it holds
-//   a change back for, or a put-off conversion falls due.
+//   something it answers changes, the program thread begins a wait it holds a change back for, or
+//   a put-off conversion falls due (the table in thread_wakeups.h).
 #pragma once
 
 #include <cstdint>

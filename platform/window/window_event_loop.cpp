@@ -1,8 +1,8 @@
 // The main window's start, the window thread's event loop (run_event_loop) and shutdown. The loop
 // is our own: it runs freeglut's event step, serves what other threads asked for, and otherwise
 // sleeps in poll() until freeglut's connection, the key listener's connection or the window
-// thread's wake-up call (host_thread_wake, see wake_signal.h) has something, so a frame is shown as
-// soon as it is ready and an idle window costs nothing.
+// thread's wake-up call (host_thread_wake, see thread_wakeups.h) has something, so a frame is shown
+// as soon as it is ready and an idle window costs nothing.
 #include "platform/window/window_event_loop.h"
 
 #include <GL/glew.h>
@@ -24,8 +24,8 @@
 
 #include "platform/core/runtime_errors.h"
 #include "platform/core/runtime_flags.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/focus.h"
 #include "platform/window/key_dispatch.h"

@@ -10,7 +10,7 @@
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 #include "support/test_host.h"
 
 namespace {
@@ -45,12 +45,12 @@ TEST_F(Verbs, TheMainLoopIsWokenOnlyOnceItAnnouncedItsSleep) {
   for (const auto& change : changes) {
     change();
     EXPECT_FALSE(platform::main_loop_wake().wait_ms(0)) << "nobody sleeps: no wake-up";
-    platform::layer_state.main_loop_sleeping = true;
+    platform::layer_state.main_loop_sleep = platform::MainLoopSleep::kUntilWoken;
     change();
     change();
     EXPECT_TRUE(platform::main_loop_wake().wait_ms(0));
     EXPECT_FALSE(platform::main_loop_wake().wait_ms(0)) << "one wake-up per announced sleep";
-    EXPECT_FALSE(platform::layer_state.main_loop_sleeping.load());
+    EXPECT_EQ(platform::layer_state.main_loop_sleep.load(), platform::MainLoopSleep::kAwake);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "platform/core/key_queue.h"
 #include "platform/core/runtime_flags.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 #include "routine_fixture.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"

@@ -8,8 +8,8 @@
 
 #include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/program_waits.h"

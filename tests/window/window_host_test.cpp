@@ -10,8 +10,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/program_waits.h"
 #include "support/test_host.h"
 
