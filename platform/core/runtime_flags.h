@@ -8,8 +8,10 @@
 // is handed over under one. Stores that publish work use release, loads that act on it use acquire;
 // the lifecycle word, event_pending's stores that announce it and the statement boundary's clear
 // are sequentially consistent (see process_events).
-// Other threads set these words only through the verbs (platform/core/verbs.h), which keep the
-// order of the stores and wake whoever sleeps on them.
+// Code outside core/ writes these words only through named functions, which keep the order of the
+// stores and wake whoever sleeps on them (thread_wakeups.h): the verbs (verbs.h), the window
+// settings (window_settings.h), the screen-change handshake (screen.h), the main-loop thread's
+// announced sleep (thread_wakeups.h) and the runtime errors (runtime_errors.h).
 #pragma once
 
 #include <atomic>

@@ -139,4 +139,20 @@ void replace_screen(ScreenKind kind) {
   }
 }
 
+void attach_display_side() {
+  layer_state.display_attached.store(true, std::memory_order_release);
+}
+
+// The program thread moves the word from none to requested and from granted to none, and wakes
+// the main-loop thread each time; the main-loop thread grants a request and builds no buffer until
+// the word is none again, so the image is never replaced under a conversion.
+bool grant_screen_change() {
+  const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
+  if (change == ScreenChange::kRequested) {
+    layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
+    wake_for(Change::kScreenChangeGranted);
+  }
+  return change != ScreenChange::kNone;
+}
+
 }  // namespace platform

@@ -160,5 +160,11 @@ extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
 // replace_screen then asks it to stop (kRequested), sleeps until its answer (kGranted), resets the
 // screen and clears the request (kNone). Without a display side it resets at once.
 void replace_screen(ScreenKind kind);
+// The display side exists: from now on replace_screen waits for its grant. Before the program
+// thread starts.
+void attach_display_side();
+// The display side's answer (the main-loop thread): grants a pending request. True while the image
+// is asked for or being replaced, when no buffer may be built from it.
+bool grant_screen_change();
 
 }  // namespace platform

@@ -43,15 +43,7 @@ int64_t MainLoopCycle::run(int64_t now_ms) {
     case EndDuty::kFinished:
       return kUntilWoken;
   }
-  // The program thread moves the word from none to requested and from granted to none, and wakes
-  // this thread each time; this thread grants a request and builds no buffer until the word is
-  // none again, so the image is never replaced under a conversion.
-  const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
-  if (change == ScreenChange::kRequested) {
-    layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
-    wake_for(Change::kScreenChangeGranted);
-  }
-  if (change != ScreenChange::kNone) return kUntilWoken;
+  if (grant_screen_change()) return kUntilWoken;  // the image is not to be read meanwhile
   return convert_if_changed(now_ms);
 }
 
@@ -146,7 +138,7 @@ void timer_event_thread() {
 void start_layer_threads(MainRoutine routine) {
   // Attached before the program thread exists, so its first mode set already waits for the
   // main-loop thread's answer instead of racing a conversion.
-  layer_state.display_attached.store(true, std::memory_order_release);
+  attach_display_side();
   std::thread(main_loop_thread).detach();
   std::thread(timer_event_thread).detach();
   std::thread([routine] {
