@@ -7,7 +7,7 @@
 
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
 

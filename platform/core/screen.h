@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
 
@@ -155,7 +155,7 @@ class ScopedDrawingTarget {
 uint32_t ega_color(uint32_t ega_index);
 extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
 
-// The screen-change handshake (screen_change_request and display_attached, runtime_flags.h).
+// The screen-change handshake (screen_change_request and display_attached, layer_state.h).
 // While display_attached is set, the display side converts the screen into display buffers;
 // replace_screen then asks it to stop (kRequested), sleeps until its answer (kGranted), resets the
 // screen and clears the request (kNone). Without a display side it resets at once.

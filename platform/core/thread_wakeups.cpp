@@ -2,7 +2,7 @@
 // announced sleep.
 #include "platform/core/thread_wakeups.h"
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/thread_wakeups.h"
 
 namespace platform {

@@ -42,7 +42,7 @@ void enter_report();
 void leave_report();
 
 // A thread of the layer has finished: kProgramThreadParked or kTimerThreadEnded
-// (runtime_flags.h).
+// (layer_state.h).
 void acknowledge_exit(uint32_t thread_bit);
 
 // Asks for the end of the process, in order (exit code 0). The host thread (thread_wakeups.h) ends

@@ -3,7 +3,7 @@
 #include "platform/headless/headless_host.h"
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
 

@@ -2,8 +2,8 @@
 // comparing texts and making a one-byte text.
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/input/input_services.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"

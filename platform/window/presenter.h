@@ -4,7 +4,7 @@
 // current.
 #pragma once
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/window/display_buffer_ring.h"
 #include "platform/window/presentation_layout.h"
 

@@ -22,8 +22,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
 #include "platform/window/dialog_slot.h"

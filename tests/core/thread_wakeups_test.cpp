@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "platform/core/verbs.h"
 #include "support/test_host.h"

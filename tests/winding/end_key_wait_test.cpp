@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
-#include "platform/core/verbs.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/thread_wakeups.h"
+#include "platform/core/verbs.h"
 #include "routine_fixture.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"

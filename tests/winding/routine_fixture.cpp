@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/text/text_grid.h"
 #include "support/screen_reading.h"
 #include "winding/program_state.h"

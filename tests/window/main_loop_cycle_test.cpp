@@ -6,7 +6,7 @@
 // and the timer-event thread has ended.
 #include <gtest/gtest.h>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"

@@ -141,10 +141,10 @@ inline void begin_statement_line(int32_t line) {
 
 // Puts the whole state back to its start values, by building it afresh in place. For tests and
 // the headless runner between runs: no other thread of the layer may run meanwhile.
-void reset_runtime_flags();
+void reset_layer_state();
 
 // Puts the whole layer back to its start for a new run: the state above, an empty key queue and
-// the start-up text screen. Under the same condition as reset_runtime_flags.
+// the start-up text screen. Under the same condition as reset_layer_state.
 void reset_layer();
 
 }  // namespace platform
