@@ -122,7 +122,8 @@ inline bool process_end_requested() {
   return process_end_requested(lifecycle_now());
 }
 
-// The threads that must be finished before the process may end, one bit each.
+// The threads that must be finished before the process may end, as exit_acknowledged tells them:
+// one bit each (acknowledge_exit in verbs.h records them as lifecycle events).
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;
 inline constexpr uint32_t kTimerThreadEnded = 1u << 1;
 inline uint32_t exit_acknowledged() {

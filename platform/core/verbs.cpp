@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cassert>
+
 #include "platform/core/layer_state.h"
 #include "platform/core/thread_wakeups.h"
 
@@ -40,10 +42,6 @@ void request_close() {
   wake_for(Change::kClose);
 }
 
-void press_close_button() {
-  request_close();
-}
-
 void request_stop() {
   // Sequentially consistent, like the statement boundary's clear and reads that pair with it.
   apply_lifecycle_event(LifecycleEvent::kStop);
@@ -59,11 +57,9 @@ void leave_report() {
   apply_lifecycle_event(LifecycleEvent::kReportYes);
 }
 
-void acknowledge_exit(uint32_t thread_bit) {
-  if ((thread_bit & kProgramThreadParked) != 0) {
-    apply_lifecycle_event(LifecycleEvent::kProgramParked);
-  }
-  if ((thread_bit & kTimerThreadEnded) != 0) apply_lifecycle_event(LifecycleEvent::kTimerEnded);
+void acknowledge_exit(LifecycleEvent finished) {
+  assert(finished == LifecycleEvent::kProgramParked || finished == LifecycleEvent::kTimerEnded);
+  apply_lifecycle_event(finished);
   wake_for(Change::kExitAcknowledged);
 }
 

@@ -25,12 +25,9 @@ void request_pause();
 // pair enters the key queue (and is dropped when the queue is full). Returns true when queued.
 bool press_key(KeyPair pair);
 
-// Ctrl+Break, the end of the run and No in an error report: the close. The main-loop thread
-// answers it with the stop.
+// Ctrl+Break, the end of the run, No in an error report and the window's close button: the close.
+// The main-loop thread answers it with the stop.
 void request_close();
-
-// The window's close button: the close as well.
-void press_close_button();
 
 // The stop, then event_pending. The program thread parks at its next statement boundary,
 // timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
@@ -41,9 +38,8 @@ void request_stop();
 void enter_report();
 void leave_report();
 
-// A thread of the layer has finished: kProgramThreadParked or kTimerThreadEnded
-// (layer_state.h).
-void acknowledge_exit(uint32_t thread_bit);
+// A thread of the layer has finished: LifecycleEvent::kProgramParked or kTimerEnded.
+void acknowledge_exit(LifecycleEvent finished);
 
 // Asks for the end of the process, in order (exit code 0). The host thread (thread_wakeups.h) ends
 // the process.

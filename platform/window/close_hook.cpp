@@ -25,7 +25,7 @@ Bool CloseHook::filter(Display* display, XEvent* event, _xEvent* wire) {
   if (keep && event->type == ClientMessage && event->xclient.message_type == wm_protocols_ &&
       static_cast<Atom>(event->xclient.data.l[0]) == wm_delete_window_) {
     if (event->xclient.window == main_window_) {
-      press_close_button();
+      request_close();
     } else {
       closed_dialog_ = event->xclient.window;
     }

@@ -24,10 +24,6 @@ DisplayBufferRing& display_buffers() {
 MainLoopCycle::MainLoopCycle(ProgramWaits& waits, Converter convert)
     : waits_(waits), convert_(std::move(convert)) {}
 
-bool MainLoopCycle::finished() const {
-  return end_duty(lifecycle_now()) == EndDuty::kFinished;
-}
-
 int64_t MainLoopCycle::run(int64_t now_ms) {
   switch (end_duty(lifecycle_now())) {
     case EndDuty::kNothing:
@@ -39,8 +35,6 @@ int64_t MainLoopCycle::run(int64_t now_ms) {
       [[fallthrough]];
     case EndDuty::kEndProcess:
       request_process_end();
-      return kUntilWoken;
-    case EndDuty::kFinished:
       return kUntilWoken;
   }
   if (grant_screen_change()) return kUntilWoken;  // the image is not to be read meanwhile
@@ -118,7 +112,7 @@ void main_loop_thread() {
     // finds the announcement and ends the sleep below (thread_wakeups.h).
     announce_main_loop_sleep();
     const int64_t wake_at_ms = loop.run(steady_ms());
-    if (loop.finished()) return;
+    if (process_end_requested()) return;  // nothing is left to do
     if (wake_at_ms == kUntilWoken) {
       main_loop_sleep_until_woken();
     } else {
@@ -130,7 +124,7 @@ void main_loop_thread() {
 void timer_event_thread() {
   name_this_thread("timer-events");
   wait_for_stop();
-  acknowledge_exit(kTimerThreadEnded);
+  acknowledge_exit(LifecycleEvent::kTimerEnded);
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ class MainLoopCycle {
   // at which it wants to run again without being woken (a conversion put off until the program
   // thread waits, or at the latest until the cadence falls due), or kUntilWoken.
   int64_t run(int64_t now_ms);
-  // The end of the process has been asked for: nothing is left to do.
-  bool finished() const;
 
  private:
   int64_t convert_if_changed(int64_t now_ms);

@@ -229,7 +229,7 @@ void start_glew(MainWindow& window) {
 // with 0 either way.
 void shut_down_after_outside_destroy() {
   if (raised_critical_error() != 0) return;
-  press_close_button();
+  request_close();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!process_end_requested()) {
     // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,

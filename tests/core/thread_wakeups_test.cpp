@@ -33,9 +33,9 @@ struct SleepEnder {
 const SleepEnder kSleepEnders[] = {
     {"a close", [] { platform::request_close(); }},
     {"the program thread parked",
-     [] { platform::acknowledge_exit(platform::kProgramThreadParked); }},
+     [] { platform::acknowledge_exit(platform::LifecycleEvent::kProgramParked); }},
     {"the timer-event thread ended",
-     [] { platform::acknowledge_exit(platform::kTimerThreadEnded); }},
+     [] { platform::acknowledge_exit(platform::LifecycleEvent::kTimerEnded); }},
     {"a screen-change request", [] { platform::wake_for(platform::Change::kScreenChangeRequest); }},
 };
 

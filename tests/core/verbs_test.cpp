@@ -39,8 +39,8 @@ TEST_F(Verbs, TheMainLoopIsWokenOnlyOnceItAnnouncedItsSleep) {
   const std::function<void()> changes[] = {
       [] { platform::screen().mark_changed(); },
       [] { platform::request_close(); },
-      [] { platform::press_close_button(); },
-      [] { platform::acknowledge_exit(platform::kProgramThreadParked); },
+      [] { platform::request_close(); },
+      [] { platform::acknowledge_exit(platform::LifecycleEvent::kProgramParked); },
   };
   for (const auto& change : changes) {
     change();
@@ -57,7 +57,7 @@ TEST_F(Verbs, TheMainLoopIsWokenOnlyOnceItAnnouncedItsSleep) {
 TEST_F(Verbs, KeysPausesClosesAndStopsWakeTheProgramThread) {
   const std::function<void()> events[] = {
       [] { platform::press_key({'k', 0}); }, [] { platform::request_pause(); },
-      [] { platform::request_close(); },     [] { platform::press_close_button(); },
+      [] { platform::request_close(); },     [] { platform::request_close(); },
       [] { platform::request_stop(); },
   };
   for (const auto& event : events) {

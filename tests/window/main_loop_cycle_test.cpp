@@ -181,18 +181,18 @@ TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHav
   loop.run(1);
   EXPECT_TRUE(platform::stop_requested());
   EXPECT_TRUE(platform::layer_state.event_pending.load());
-  platform::acknowledge_exit(platform::kProgramThreadParked);
+  platform::acknowledge_exit(platform::LifecycleEvent::kProgramParked);
   loop.run(2);
   EXPECT_FALSE(platform::process_end_requested());
-  EXPECT_FALSE(loop.finished());
-  platform::acknowledge_exit(platform::kTimerThreadEnded);
+  EXPECT_FALSE(platform::process_end_requested()) << "the main-loop thread goes on";
+  platform::acknowledge_exit(platform::LifecycleEvent::kTimerEnded);
   loop.run(3);
   EXPECT_TRUE(platform::process_end_requested());
-  EXPECT_TRUE(loop.finished());
+  EXPECT_TRUE(platform::process_end_requested()) << "the main-loop thread ends";
 }
 
 TEST_F(MainLoopCycleTest, TheCloseButtonStopsTheProgramToo) {
-  platform::press_close_button();
+  platform::request_close();  // what the close hook calls for the main window
   loop.run(0);
   EXPECT_TRUE(platform::stop_requested());
   EXPECT_TRUE(platform::layer_state.event_pending.load());

@@ -32,7 +32,7 @@ const WakingEvent kWakingEvents[] = {
      }},
     {"a pause", [] { platform::request_pause(); }},
     {"a close", [] { platform::request_close(); }},
-    {"the close button", [] { platform::press_close_button(); }},
+    {"the close button", [] { platform::request_close(); }},
     {"a stop", [] { platform::request_stop(); }},
 };
 
