@@ -12,7 +12,7 @@
 
 namespace platform::window {
 
-void CloseHook::install(Display* display, Window main_window, Converter convert) {
+void CloseHook::install(Display* display, Window main_window, WireToEvent convert) {
   ASSERT_WINDOW_THREAD();
   wm_protocols_ = atom(display, "WM_PROTOCOLS");
   wm_delete_window_ = atom(display, "WM_DELETE_WINDOW");

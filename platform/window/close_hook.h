@@ -8,7 +8,7 @@
 
 #include <optional>
 
-struct _xEvent;
+#include "platform/window/wire_to_event.h"
 
 namespace platform::window {
 
@@ -16,8 +16,7 @@ class CloseHook {
  public:
   // Hooks Xlib's conversion of ClientMessage events on freeglut's own connection; once per
   // process. convert is the function Xlib calls; it passes each event on to filter().
-  using Converter = Bool (*)(Display*, XEvent*, _xEvent*);
-  void install(Display* display, Window main_window, Converter convert);
+  void install(Display* display, Window main_window, WireToEvent convert);
   // Lets the converter that was there before build the event, then swallows WM_DELETE_WINDOW.
   // It runs with the display locked, so it makes no Xlib calls.
   Bool filter(Display* display, XEvent* event, _xEvent* wire);
@@ -25,7 +24,7 @@ class CloseHook {
   std::optional<Window> take_closed_dialog();
 
  private:
-  Converter previous_converter_ = nullptr;
+  WireToEvent previous_converter_ = nullptr;
   Atom wm_protocols_ = None;
   Atom wm_delete_window_ = None;
   Window main_window_ = None;

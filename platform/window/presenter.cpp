@@ -6,7 +6,7 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include "platform/window/layer_threads.h"
+#include "platform/window/main_loop_cycle.h"
 #include "platform/window/window_thread_check.h"
 
 namespace platform::window {

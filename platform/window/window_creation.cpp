@@ -1,5 +1,4 @@
-// The hook sits in Xlib's wire-to-event conversion, as the close hook does: it runs with the
-// display locked, so it makes no Xlib calls.
+// The hook sits in Xlib's wire-to-event conversion, as the close hook does (wire_to_event.h).
 #include "platform/window/window_creation.h"
 
 #include <X11/Xlibint.h>
@@ -7,14 +6,13 @@
 #undef max
 
 #include "platform/window/window_thread_check.h"
+#include "platform/window/wire_to_event.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
 namespace {
 
-using Converter = Bool (*)(Display*, XEvent*, xEvent*);
-
-Converter previous_converter = nullptr;
+WireToEvent previous_converter = nullptr;
 Window the_main_window = None;
 bool creating = false;
 

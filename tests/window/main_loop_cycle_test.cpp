@@ -4,13 +4,14 @@
 // frame that the program drew into meanwhile, keeps frames 16 ms apart, turns a close request into
 // the stop request, and asks for the end of the process only once the program thread has parked
 // and the timer-event thread has ended.
+#include "platform/window/main_loop_cycle.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/program_waits.h"
 #include "support/test_host.h"
