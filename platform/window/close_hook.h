@@ -16,10 +16,10 @@ class CloseHook {
  public:
   // Hooks Xlib's conversion of ClientMessage events on freeglut's own connection; once per
   // process. convert is the function Xlib calls; it passes each event on to filter().
-  void install(Display* display, Window main_window, WireToEvent convert);
+  void install(Display* display, WireToEvent convert);
   // Lets the converter that was there before build the event, then swallows WM_DELETE_WINDOW.
   // It runs with the display locked, so it makes no Xlib calls.
-  Bool filter(Display* display, XEvent* event, _xEvent* wire);
+  Bool filter(Display* display, XEvent* event, _xEvent* wire, Window main_window);
   // The box whose close button was pressed since the last call, if any.
   std::optional<Window> take_closed_dialog();
 
@@ -27,7 +27,6 @@ class CloseHook {
   WireToEvent previous_converter_ = nullptr;
   Atom wm_protocols_ = None;
   Atom wm_delete_window_ = None;
-  Window main_window_ = None;
   std::optional<Window> closed_dialog_;
 };
 
