@@ -1,17 +1,18 @@
 // The layer's shared state: the words through which the program thread, the window thread, the
 // main-loop thread and the timer-event thread meet (the lifecycle of the run, the pending event and
-// error, the screen-change handshake), the window settings the program asks for. It lives in one
-// structure so that one call puts all of it back; code names each word as a member of
+// error, the screen-change handshake, the main-loop thread's sleep), the window settings the
+// program asks for, and apart from them the program thread's own bookkeeping (program_thread). It
+// lives in one structure so that one call puts all of it back; code names each word as a member of
 // layer_state.
 //
-// Each word is an atomic, set by one thread and looked at by another with no lock; only the title
-// is handed over under one. Stores that publish work use release, loads that act on it use acquire;
-// the lifecycle word, event_pending's stores that announce it and the statement boundary's clear
-// are sequentially consistent (see process_events).
-// Code outside core/ writes these words only through named functions, which keep the order of the
-// stores and wake whoever sleeps on them (thread_wakeups.h): the verbs (verbs.h), the window
-// settings (window_settings.h), the screen-change handshake (screen.h), the main-loop thread's
-// announced sleep (thread_wakeups.h) and the runtime errors (runtime_errors.h).
+// Each shared word is an atomic, set by one thread and looked at by another with no lock; only the
+// title is handed over under one. Stores that publish work use release, loads that act on it use
+// acquire; the lifecycle word, event_pending's stores that announce it and the statement boundary's
+// clear are sequentially consistent (see process_events). Code outside core/ writes these words
+// only through named functions, which keep the order of the stores and wake whoever sleeps on them
+// (thread_wakeups.h): the verbs (verbs.h), the window settings (window_settings.h), the
+// screen-change handshake (screen.h), the main-loop thread's announced sleep (thread_wakeups.h) and
+// the runtime errors (runtime_errors.h).
 #pragma once
 
 #include <atomic>
@@ -87,14 +88,18 @@ struct LayerState {
   std::atomic<Scaling> scaling{Scaling::kNone};
   TitleSlot window_title;
 
-  // The line number of the statement the program thread is running. Written only by the program
-  // thread (before each statement), read only by code that runs on it.
-  int32_t current_line = 0;
-  // Counts the statements that began on a line other than the one before them. Two key polls with
-  // the same count ran nothing in between but the statements of one line: a tight polling loop.
-  uint64_t line_changes = 0;
-  // line_changes at the last key poll that found the queue empty (none yet: all ones).
-  uint64_t line_changes_at_empty_poll = ~uint64_t{0};
+  // What only the program thread reads and writes (and the tests and the headless runner between
+  // runs), kept here so that one reset puts it back with the rest.
+  struct ProgramThreadOnly {
+    // The line number of the statement the program thread is running, set before each statement.
+    int32_t current_line = 0;
+    // Counts the statements that began on a line other than the one before them. Two key polls
+    // with the same count ran nothing in between but the statements of one line: a tight polling
+    // loop.
+    uint64_t line_changes = 0;
+    // line_changes at the last key poll that found the queue empty (none yet: all ones).
+    uint64_t line_changes_at_empty_poll = ~uint64_t{0};
+  } program_thread;
 };
 
 // The one state of the process.
@@ -134,9 +139,9 @@ inline uint32_t exit_acknowledged() {
 
 // Records the line of the statement that starts now.
 inline void begin_statement_line(int32_t line) {
-  if (line != layer_state.current_line) {
-    layer_state.current_line = line;
-    ++layer_state.line_changes;
+  if (line != layer_state.program_thread.current_line) {
+    layer_state.program_thread.current_line = line;
+    ++layer_state.program_thread.line_changes;
   }
 }
 

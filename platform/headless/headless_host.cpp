@@ -75,7 +75,7 @@ void HeadlessHost::serve_idle() {
   type_pending_keys();
   while (platform::key_queue().empty() && pending_keys_.empty()) {
     if (next_idle_text_ == idle_texts_.size()) {
-      end_run({RunEndKind::kIdle, platform::layer_state.current_line});
+      end_run({RunEndKind::kIdle, platform::layer_state.program_thread.current_line});
     }
     const std::string& text = idle_texts_[next_idle_text_++];
     pending_keys_.insert(pending_keys_.end(), text.begin(), text.end());
