@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "winding/counted_loop.h"
 
 namespace winding {

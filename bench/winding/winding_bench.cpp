@@ -7,7 +7,7 @@
 
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
 
@@ -27,15 +27,16 @@ class BenchHost : public platform::Host {
     if (!platform::key_queue().empty()) return;
     if (typed_position_ < kTyped.size()) {
       press(kTyped[typed_position_++]);
-    } else if (platform::layer_state.current_line == 361) {
+    } else if (platform::layer_state.program_thread.current_line == 361) {
       press('x');
     }
   }
   void before_key_poll() override {
-    if (platform::layer_state.current_line == 227) {
+    if (platform::layer_state.program_thread.current_line == 227) {
       ++steps;
       press('+');
-    } else if (platform::layer_state.current_line == 360 && platform::key_queue().empty()) {
+    } else if (platform::layer_state.program_thread.current_line == 360 &&
+               platform::key_queue().empty()) {
       press('y');
     }
   }

@@ -30,7 +30,7 @@ class Host {
   // Shows the system-modal Yes/No report and waits for the answer: true for Yes.
   virtual bool ask_continue(const ErrorReport& report) = 0;
 
-  // Parks the program thread for good. The caller has already set kProgramThreadParked.
+  // Parks the program thread for good. The caller has already acknowledged its exit.
   [[noreturn]] virtual void park_program_thread() = 0;
 
   // Called on the program thread each time it looks for a key while it waits for one (the line

@@ -6,12 +6,14 @@
 //
 // The two axes and the bits are independent of each other:
 // - the program thread runs its statements (running), waits in an error report (reporting), or
-//   has parked for good (parked);
+//   has parked for good (parked). No thread's decision reads "reporting": it is kept so that the
+//   value says where the program thread is, to a debugger and to the rules' tables (a pause
+//   pressed during a report outlives it);
 // - the end of the process: none asked; a close asked (closing: the end of the run, No in a
 //   report, Ctrl+Break or the window's close button), which the main-loop thread answers with the
 //   stop; the stop requested (stopping: the program thread parks at its next chance, the
-//   timer-event thread ends, a box the program waits in is closed); the end of the process asked
-//   for (ended, exit code 0);
+//   timer-event thread ends, a box the program waits in is closed); the end of the process
+//   requested (exit code 0), which the host thread carries out;
 // - the pause bit: set by the Pause key and cleared by the next key press. It is a bit beside the
 //   program's state rather than a state of its own because it outlives a report: Pause pressed
 //   while the report is open holds the run at the first boundary after Yes. "Paused" is running
@@ -23,7 +25,7 @@
 namespace platform {
 
 enum class ProgramState : uint8_t { kRunning, kReporting, kParked };
-enum class EndStage : uint8_t { kNone, kClosing, kStopping, kEnded };
+enum class EndStage : uint8_t { kNone, kClosing, kStopping, kProcessEndRequested };
 
 struct Lifecycle {
   ProgramState program = ProgramState::kRunning;
@@ -89,7 +91,7 @@ constexpr Lifecycle next(Lifecycle state, LifecycleEvent event) {
       state.timer_ended = true;
       break;
     case LifecycleEvent::kProcessEnd:
-      reach(EndStage::kEnded);
+      reach(EndStage::kProcessEndRequested);
       break;
   }
   return state;
@@ -103,7 +105,7 @@ constexpr bool stop_requested(Lifecycle state) {
   return state.end >= EndStage::kStopping;
 }
 constexpr bool process_end_requested(Lifecycle state) {
-  return state.end == EndStage::kEnded;
+  return state.end == EndStage::kProcessEndRequested;
 }
 
 // What the program thread does at a statement boundary (and between the slices of a timed wait)
@@ -117,7 +119,8 @@ constexpr BoundaryAction boundary_action(Lifecycle state) {
 
 // What the main-loop thread does about the end: answer a close with the stop, and once the
 // program thread has parked and the timer-event thread has ended, ask for the end of the process.
-enum class EndDuty : uint8_t { kNothing, kSendStop, kEndProcess, kFinished };
+// Once that is asked (process_end_requested) nothing is left to do, and the main-loop thread ends.
+enum class EndDuty : uint8_t { kNothing, kSendStop, kEndProcess };
 constexpr EndDuty end_duty(Lifecycle state) {
   switch (state.end) {
     case EndStage::kNone:
@@ -127,8 +130,8 @@ constexpr EndDuty end_duty(Lifecycle state) {
     case EndStage::kStopping:
       return state.program == ProgramState::kParked && state.timer_ended ? EndDuty::kEndProcess
                                                                          : EndDuty::kNothing;
-    case EndStage::kEnded:
-      return EndDuty::kFinished;
+    case EndStage::kProcessEndRequested:
+      return EndDuty::kNothing;
   }
   return EndDuty::kNothing;
 }

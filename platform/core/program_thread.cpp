@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "platform/core/runtime_errors.h"
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 
 namespace platform {
 namespace {

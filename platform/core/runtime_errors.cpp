@@ -73,7 +73,7 @@ CriticalErrorBox critical_error_box(int32_t error_number) {
 }
 
 void end_program_thread() {
-  acknowledge_exit(kProgramThreadParked);
+  acknowledge_exit(LifecycleEvent::kProgramParked);
   host().park_program_thread();
   std::abort();  // a host's park never returns
 }

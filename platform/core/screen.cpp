@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "platform/core/host.h"
-
 namespace platform {
 namespace {
 
@@ -130,17 +128,31 @@ void replace_screen(ScreenKind kind) {
   const bool handshake = layer_state.display_attached.load(std::memory_order_acquire);
   if (handshake) {
     layer_state.screen_change_request.store(ScreenChange::kRequested, std::memory_order_release);
-    wake_main_loop();
-    while (layer_state.screen_change_request.load(std::memory_order_acquire) !=
-           ScreenChange::kGranted) {
-      host().sleep_ms(1);
-    }
+    wake_for(Change::kScreenChangeRequest);
+    // Only the main-loop thread moves the word on from here, to kGranted.
+    layer_state.screen_change_request.wait(ScreenChange::kRequested, std::memory_order_acquire);
   }
   screen().reset(kind);
   if (handshake) {
     layer_state.screen_change_request.store(ScreenChange::kNone, std::memory_order_release);
-    wake_main_loop();
+    wake_for(Change::kScreenChangeRequest);
   }
+}
+
+void attach_display_side() {
+  layer_state.display_attached.store(true, std::memory_order_release);
+}
+
+// The program thread moves the word from none to requested and from granted to none, and wakes
+// the main-loop thread each time; the main-loop thread grants a request and builds no buffer until
+// the word is none again, so the image is never replaced under a conversion.
+bool grant_screen_change() {
+  const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
+  if (change == ScreenChange::kRequested) {
+    layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
+    wake_for(Change::kScreenChangeGranted);
+  }
+  return change != ScreenChange::kNone;
 }
 
 }  // namespace platform

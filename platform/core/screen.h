@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
 
 namespace platform {
@@ -90,11 +91,13 @@ class Screen {
   void set_palette_entry(int32_t index, uint32_t rgb) {
     palette_[static_cast<size_t>(index)].store(rgb, std::memory_order_relaxed);
   }
-  // A sleeping main-loop thread is woken by the first change after it announced its sleep; the
-  // changes after that cost no system call (see wake_main_loop).
+  // A main-loop thread asleep with nothing left to do is woken by the first change after it
+  // announced its sleep; the changes after that cost no system call (thread_wakeups.h).
   void mark_changed() {
     change_count_.fetch_add(1, std::memory_order_seq_cst);
-    if (layer_state.main_loop_sleeping.load(std::memory_order_seq_cst)) wake_main_loop();
+    if (layer_state.main_loop_sleep.load(std::memory_order_seq_cst) == MainLoopSleep::kUntilWoken) {
+      wake_for(Change::kScreenChanged);
+    }
   }
 
   // Makes this the 640 x 350 16-colour graphics screen with every pixel 0, or the start-up text
@@ -152,10 +155,16 @@ class ScopedDrawingTarget {
 uint32_t ega_color(uint32_t ega_index);
 extern const std::array<uint8_t, kPaletteSize> kDefaultPaletteEgaIndexes;
 
-// The screen-change handshake (screen_change_request and display_attached, runtime_flags.h).
+// The screen-change handshake (screen_change_request and display_attached, layer_state.h).
 // While display_attached is set, the display side converts the screen into display buffers;
-// replace_screen then asks it to stop (kRequested), waits for its answer (kGranted), resets the
+// replace_screen then asks it to stop (kRequested), sleeps until its answer (kGranted), resets the
 // screen and clears the request (kNone). Without a display side it resets at once.
 void replace_screen(ScreenKind kind);
+// The display side exists: from now on replace_screen waits for its grant. Before the program
+// thread starts.
+void attach_display_side();
+// The display side's answer (the main-loop thread): grants a pending request. True while the image
+// is asked for or being replaced, when no buffer may be built from it.
+bool grant_screen_change();
 
 }  // namespace platform

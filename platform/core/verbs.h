@@ -1,8 +1,9 @@
 // The layer's verbs: what the window, the main loop, the headless host and the tests ask of the
 // program thread and of each other. The verbs alone move the lifecycle word (lifecycle.h), each by
 // one event; a verb that needs the program thread's attention then sets event_pending, and every
-// verb wakes whoever may sleep on what it changed. Verbs never block, so any thread may call them;
-// only raise_critical_error keeps its caller for good.
+// verb wakes whoever the table of wake-ups (thread_wakeups.h) says sleeps on what it changed.
+// Verbs never block, so any thread may call them; only raise_critical_error keeps its caller for
+// good. (The sleeps themselves, wait_for_stop among them, are in thread_wakeups.h.)
 #pragma once
 
 #include <cstdint>
@@ -24,41 +25,31 @@ void request_pause();
 // pair enters the key queue (and is dropped when the queue is full). Returns true when queued.
 bool press_key(KeyPair pair);
 
-// Ctrl+Break, the end of the run and No in an error report: the close. The main-loop thread
-// answers it with the stop.
+// Ctrl+Break, the end of the run, No in an error report and the window's close button: the close.
+// The main-loop thread answers it with the stop.
 void request_close();
-
-// The window's close button: the close as well.
-void press_close_button();
 
 // The stop, then event_pending. The program thread parks at its next statement boundary,
 // timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
-// thread that hosts it has answered the report No; the timer-event thread ends.
+// host thread has answered the report No; the timer-event thread ends.
 void request_stop();
-// Blocks the calling thread until the stop is requested (the timer-event thread).
-void wait_for_stop();
 
 // The program thread opens an error report, and Yes lets it go on.
 void enter_report();
 void leave_report();
 
-// A thread of the layer has finished: kProgramThreadParked or kTimerThreadEnded
-// (runtime_flags.h).
-void acknowledge_exit(uint32_t thread_bit);
+// A thread of the layer has finished: LifecycleEvent::kProgramParked or kTimerEnded.
+void acknowledge_exit(LifecycleEvent finished);
 
-// Asks for the end of the process, in order (exit code 0). The thread that hosts the program ends
+// Asks for the end of the process, in order (exit code 0). The host thread (thread_wakeups.h) ends
 // the process.
 void request_process_end();
-
-// Wakes the main-loop thread if it announced that it sleeps. Call after changing anything it
-// answers: the screen, the screen-change request word, the lifecycle.
-void wake_main_loop();
 
 // The critical errors that end the process, with the box each shows.
 inline constexpr int32_t kCriticalOutOfMemoryFirstCopy = 16;
 inline constexpr int32_t kCriticalOutOfMemorySecondCopy = 17;
 
-// Records a critical error (the first one counts), wakes the thread that hosts the program, which
+// Records a critical error (the first one counts), wakes the host thread (thread_wakeups.h), which
 // shows its box and ends the process, and parks the calling thread for good. Async-signal-safe.
 [[noreturn]] void raise_critical_error(int32_t error_number) noexcept;
 // The critical error raised, or 0.

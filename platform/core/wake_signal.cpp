@@ -43,19 +43,4 @@ bool WakeSignal::wait_ms(int timeout_ms) {
   return ready > 0 && consume();
 }
 
-WakeSignal& host_thread_wake() {
-  static WakeSignal wake;
-  return wake;
-}
-
-WakeSignal& program_thread_wake() {
-  static WakeSignal wake;
-  return wake;
-}
-
-WakeSignal& main_loop_wake() {
-  static WakeSignal wake;
-  return wake;
-}
-
 }  // namespace platform

@@ -1,6 +1,7 @@
 // A wake-up call between threads that works from anywhere, a signal handler included: notify()
 // only writes to an eventfd, which is async-signal-safe. The sleeping thread blocks in wait_ms()
-// (or polls fd() together with other descriptors) and uses no processor until it is woken.
+// (or polls fd() together with other descriptors) and uses no processor until it is woken. The
+// layer's three wake-up calls, and who sleeps on each, are in thread_wakeups.h.
 #pragma once
 
 namespace platform {
@@ -26,15 +27,5 @@ class WakeSignal {
  private:
   int fd_ = -1;
 };
-
-// The thread that hosts the program sleeps on this one: the window's main thread, or the headless
-// runner's thread. Every hand-off that this thread must answer (a frame ready, a dialog requested,
-// the end of the process, a critical fault) notifies it.
-WakeSignal& host_thread_wake();
-// The program thread sleeps on this one while a tight key-polling loop finds no key: a key, a
-// pause, a close or a stop wakes it.
-WakeSignal& program_thread_wake();
-// The window's main-loop thread sleeps on this one until something it answers changes.
-WakeSignal& main_loop_wake();
 
 }  // namespace platform

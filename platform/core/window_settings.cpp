@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/core/runtime_errors.h"
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 
 namespace platform {
 
 void set_window_title(std::string_view title) {
   if (error_pending()) return;
   layer_state.window_title.store(std::make_shared<const std::string>(title));
-  host_thread_wake().notify();
+  wake_for(Change::kWindowSettings);
 }
 
 // Not held by a pending error: it changes nothing on the screen. A scaling outside the documented
@@ -22,7 +22,7 @@ void set_window_title(std::string_view title) {
 void set_resize_mode(int32_t /*resize_switch*/, int32_t scaling_mode) {
   if (scaling_mode >= 0 && scaling_mode <= 2) {
     layer_state.scaling.store(static_cast<Scaling>(scaling_mode), std::memory_order_relaxed);
-    host_thread_wake().notify();  // the picture is drawn again with the new filter
+    wake_for(Change::kWindowSettings);  // the picture is drawn again with the new filter
   }
 }
 

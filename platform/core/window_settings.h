@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 
 namespace platform {
 
-// The settings themselves are layer_state.scaling and layer_state.window_title (runtime_flags.h).
+// The settings themselves are layer_state.scaling and layer_state.window_title (layer_state.h).
 
 // set_window_title: the title the window shows from its next update on; wakes the window thread.
 void set_window_title(std::string_view title);

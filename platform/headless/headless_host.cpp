@@ -3,9 +3,9 @@
 #include "platform/headless/headless_host.h"
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 
 namespace headless {
 
@@ -75,7 +75,7 @@ void HeadlessHost::serve_idle() {
   type_pending_keys();
   while (platform::key_queue().empty() && pending_keys_.empty()) {
     if (next_idle_text_ == idle_texts_.size()) {
-      end_run({RunEndKind::kIdle, platform::layer_state.current_line});
+      end_run({RunEndKind::kIdle, platform::layer_state.program_thread.current_line});
     }
     const std::string& text = idle_texts_[next_idle_text_++];
     pending_keys_.insert(pending_keys_.end(), text.begin(), text.end());

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 
 namespace headless {
 

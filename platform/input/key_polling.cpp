@@ -2,8 +2,8 @@
 // comparing texts and making a one-byte text.
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/input/input_services.h"
 
 namespace platform {
@@ -31,9 +31,12 @@ Text inkey_string() {
   // A loop that does nothing but poll (no other line ran since its last empty poll) would keep a
   // processor busy: its polls wait for a key (or a pause, close or stop) in place of the
   // yield, and take a key that came meanwhile.
-  if (layer_state.line_changes_at_empty_poll != layer_state.line_changes) {
+  if (layer_state.program_thread.line_changes_at_empty_poll !=
+      layer_state.program_thread.line_changes) {
     Text key = take_key_text();
-    if (key.empty()) layer_state.line_changes_at_empty_poll = layer_state.line_changes;
+    if (key.empty())
+      layer_state.program_thread.line_changes_at_empty_poll =
+          layer_state.program_thread.line_changes;
     return key;
   }
   host().before_key_poll();

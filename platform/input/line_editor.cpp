@@ -12,8 +12,8 @@
 
 #include "platform/core/host.h"
 #include "platform/core/key_codes.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/core/screen.h"
 #include "platform/core/verbs.h"
 #include "platform/input/input_services.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/core/host.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/input/input_services.h"
 
 namespace platform {

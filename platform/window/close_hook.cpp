@@ -7,25 +7,24 @@
 #undef max
 
 #include "platform/core/verbs.h"
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x11_atoms.h"
 
 namespace platform::window {
 
-void CloseHook::install(Display* display, Window main_window, Converter convert) {
-  ASSERT_MAIN_THREAD();
+void CloseHook::install(Display* display, WireToEvent convert) {
+  ASSERT_WINDOW_THREAD();
   wm_protocols_ = atom(display, "WM_PROTOCOLS");
   wm_delete_window_ = atom(display, "WM_DELETE_WINDOW");
-  main_window_ = main_window;
   previous_converter_ = XESetWireToEvent(display, ClientMessage, convert);
 }
 
-Bool CloseHook::filter(Display* display, XEvent* event, _xEvent* wire) {
+Bool CloseHook::filter(Display* display, XEvent* event, _xEvent* wire, Window main_window) {
   const Bool keep = previous_converter_(display, event, wire);
   if (keep && event->type == ClientMessage && event->xclient.message_type == wm_protocols_ &&
       static_cast<Atom>(event->xclient.data.l[0]) == wm_delete_window_) {
-    if (event->xclient.window == main_window_) {
-      press_close_button();
+    if (event->xclient.window == main_window) {
+      request_close();
     } else {
       closed_dialog_ = event->xclient.window;
     }

@@ -3,12 +3,12 @@
 
 #include "platform/core/runtime_errors.h"
 #include "platform/core/verbs.h"
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 
 void CriticalErrorWatch::serve(MessageBoxes& boxes) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const int32_t error_number = raised_critical_error();
   if (opened_ || error_number == 0) return;
   opened_ = true;

@@ -5,7 +5,7 @@
 
 #include <cassert>
 
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 
 namespace platform::window {
 
@@ -13,7 +13,7 @@ bool DialogSlot::ask(DialogRequest request) {
   assert(state_.load() == kIdle && "one request at a time");
   request_ = std::move(request);
   state_.store(kPosted, std::memory_order_release);
-  host_thread_wake().notify();
+  wake_for(Change::kDialogAsked);
   for (int32_t seen = kPosted; seen != kAnswered; seen = state_.load(std::memory_order_acquire)) {
     state_.wait(seen, std::memory_order_acquire);
   }

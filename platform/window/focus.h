@@ -1,4 +1,4 @@
-// Giving a window the keyboard: without a window manager nobody else does. Main thread only.
+// Giving a window the keyboard: without a window manager nobody else does. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

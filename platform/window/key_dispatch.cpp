@@ -9,11 +9,11 @@ namespace {
 void step_full_screen(MainWindow& window) {
   const DisplayVariant next = next_variant(window.variant);
   if (!is_full_screen(window.variant) && is_full_screen(next)) {
-    window.full_screen->enter();
+    window.full_screen.enter(window.ids);
     window.size_keeper.full_screen_requested();
     window.message_boxes.keep_above_main_window();
   }
-  if (is_full_screen(window.variant) && !is_full_screen(next)) window.full_screen->leave();
+  if (is_full_screen(window.variant) && !is_full_screen(next)) window.full_screen.leave(window.ids);
   window.variant = next;
   window.post_redisplay();
 }
@@ -25,7 +25,9 @@ void dispatch_key(MainWindow& window, const KeyAction& action) {
     case KeyCommand::kNone:
       return;
     case KeyCommand::kQueue:
-      if (window.message_boxes.takes_key(action.pair)) return;
+      // A box asked for but not yet open is opening already: it takes the key.
+      if (window.message_boxes.empty()) window.message_boxes.open_requested();
+      if (window.message_boxes.take_key(action.pair)) return;
       press_key(action.pair);
       return;
     case KeyCommand::kPause:

@@ -6,7 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
@@ -22,7 +22,7 @@ KeyListener::~KeyListener() {
 }
 
 bool KeyListener::open(Display* main_display, Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   display_ = XOpenDisplay(DisplayString(main_display));
   if (display_ == nullptr) return false;
   window_ = window;
@@ -36,7 +36,7 @@ bool KeyListener::open(Display* main_display, Window window) {
 }
 
 void KeyListener::hold_keys() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (display_ == nullptr || keys_held_) return;
   // Every key is reported as the main window's while the grab lasts.
   keys_held_ = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync, CurrentTime) ==
@@ -44,7 +44,7 @@ void KeyListener::hold_keys() {
 }
 
 void KeyListener::follow_box(Window box) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (display_ == nullptr) return;
   box_ = box;
   XSelectInput(display_, box,
@@ -58,7 +58,7 @@ void KeyListener::follow_box(Window box) {
 }
 
 void KeyListener::release_keys() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (display_ == nullptr || !keys_held_) return;
   keys_held_ = false;
   XUngrabKeyboard(display_, CurrentTime);
@@ -74,7 +74,7 @@ bool KeyListener::pending() {
 }
 
 std::vector<KeyAction> KeyListener::drain() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   std::vector<KeyAction> actions;
   if (display_ == nullptr) return actions;
   while (XPending(display_) > 0) {

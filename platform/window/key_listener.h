@@ -2,7 +2,7 @@
 // selects the window's key presses and releases (it sees Pause, Break and Scroll Lock too, which
 // freeglut never passes on), its focus changes and its destruction, which it notes as a lost
 // window (x_errors.h), as it does a box's. Keys therefore take effect in the order they were
-// pressed, whatever they do. Main thread only.
+// pressed, whatever they do. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

@@ -8,101 +8,13 @@
 #include <thread>
 #include <utility>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
-#include "platform/window/palette_conversion.h"
+#include "platform/window/main_loop_cycle.h"
 
 namespace platform::window {
-
-DisplayBufferRing& display_buffers() {
-  static DisplayBufferRing ring;
-  return ring;
-}
-
-MainLoopCycle::MainLoopCycle(ProgramWaits& waits, Converter convert)
-    : waits_(waits), convert_(std::move(convert)) {}
-
-bool MainLoopCycle::finished() const {
-  return end_duty(lifecycle_now()) == EndDuty::kFinished;
-}
-
-int64_t MainLoopCycle::run(int64_t now_ms) {
-  switch (end_duty(lifecycle_now())) {
-    case EndDuty::kNothing:
-      break;
-    case EndDuty::kSendStop:
-      request_stop();
-      // The program thread or the timer-event thread may have finished meanwhile: look again.
-      if (end_duty(lifecycle_now()) != EndDuty::kEndProcess) break;
-      [[fallthrough]];
-    case EndDuty::kEndProcess:
-      request_process_end();
-      return kUntilWoken;
-    case EndDuty::kFinished:
-      return kUntilWoken;
-  }
-  // The program thread moves the word from none to requested and from granted to none, and wakes
-  // this thread each time; this thread grants a request and builds no buffer until the word is
-  // none again, so the image is never replaced under a conversion.
-  const ScreenChange change = layer_state.screen_change_request.load(std::memory_order_acquire);
-  if (change == ScreenChange::kRequested) {
-    layer_state.screen_change_request.store(ScreenChange::kGranted, std::memory_order_release);
-  }
-  if (change != ScreenChange::kNone) return kUntilWoken;
-  return convert_if_changed(now_ms);
-}
-
-// A change reaches a frame when the program thread waits, so every drawing operation that ends
-// before the wait (a whole edit of the line editor) shows at once; a frame whose conversion the
-// program thread left its wait during may show an operation half done and is thrown away. Only
-// while the program draws for longer than kConversionIntervalMs without waiting is a frame taken
-// as it stands, to show the progress.
-int64_t MainLoopCycle::convert_if_changed(int64_t now_ms) {
-  const Screen& source = screen();
-  const uint64_t change_count = source.change_count();
-  if (change_count == converted_change_count_) {
-    change_seen_ms_.reset();
-    waits_.no_wake_at_waits();
-    return kUntilWoken;
-  }
-  if (!change_seen_ms_) change_seen_ms_ = now_ms;
-  if (attempted_at_ms_ && now_ms < *attempted_at_ms_ + kShortestFrameGapMs) {
-    return *attempted_at_ms_ + kShortestFrameGapMs;
-  }
-  const int64_t cadence_due_ms = *change_seen_ms_ + kConversionIntervalMs;
-  uint64_t wait_word = waits_.word();
-  if (!ProgramWaits::is_waiting(wait_word) && now_ms < cadence_due_ms) {
-    waits_.wake_at_next_wait();
-    wait_word = waits_.word();
-    if (!ProgramWaits::is_waiting(wait_word)) return cadence_due_ms;
-  }
-  waits_.no_wake_at_waits();
-  attempted_at_ms_ = now_ms;
-  DisplayBufferRing& ring = display_buffers();
-  DisplayBuffer& buffer = ring.begin_build();
-  if (convert_) {
-    convert_(source, buffer);
-  } else {
-    convert_screen(source, buffer);
-  }
-  const bool whole = ProgramWaits::is_waiting(wait_word) && waits_.still_in(wait_word);
-  if (!whole && now_ms < cadence_due_ms) {
-    ring.abandon_build();
-    return now_ms + kShortestFrameGapMs;
-  }
-  ring.finish_build();
-  host_thread_wake().notify();  // a frame is ready for the window thread
-  converted_change_count_ = change_count;
-  // A change made during the conversion waits for the next frame, counted from now.
-  if (source.change_count() == change_count) {
-    change_seen_ms_.reset();
-    return kUntilWoken;
-  }
-  change_seen_ms_ = now_ms;
-  return now_ms + kShortestFrameGapMs;
-}
 
 namespace {
 
@@ -120,29 +32,24 @@ int64_t steady_ms() {
 void main_loop_thread() {
   name_this_thread("main-loop");
   MainLoopCycle loop;
-  std::atomic<bool>& sleeping = layer_state.main_loop_sleeping;
   for (;;) {
     // Announced before looking for work: whatever changes after this either is seen by run() or
-    // finds the announcement and wakes the wait below (wake_main_loop).
-    sleeping.exchange(true, std::memory_order_seq_cst);
+    // finds the announcement and ends the sleep below (thread_wakeups.h).
+    announce_main_loop_sleep();
     const int64_t wake_at_ms = loop.run(steady_ms());
-    if (loop.finished()) return;
+    if (process_end_requested()) return;  // nothing is left to do
     if (wake_at_ms == kUntilWoken) {
-      main_loop_wake().wait_ms(-1);
-      continue;
+      main_loop_sleep_until_woken();
+    } else {
+      main_loop_sleep_until_due(wake_at_ms - steady_ms());
     }
-    // A conversion put off: the changes are known already, so further ones need not wake this
-    // thread; the program thread's next wait does when the conversion waits for it.
-    sleeping.store(false, std::memory_order_relaxed);
-    const int64_t left_ms = wake_at_ms - steady_ms();
-    if (left_ms > 0) main_loop_wake().wait_ms(static_cast<int>(left_ms));
   }
 }
 
 void timer_event_thread() {
   name_this_thread("timer-events");
   wait_for_stop();
-  acknowledge_exit(kTimerThreadEnded);
+  acknowledge_exit(LifecycleEvent::kTimerEnded);
 }
 
 }  // namespace
@@ -150,7 +57,7 @@ void timer_event_thread() {
 void start_layer_threads(MainRoutine routine) {
   // Attached before the program thread exists, so its first mode set already waits for the
   // main-loop thread's answer instead of racing a conversion.
-  layer_state.display_attached.store(true, std::memory_order_release);
+  attach_display_side();
   std::thread(main_loop_thread).detach();
   std::thread(timer_event_thread).detach();
   std::thread([routine] {

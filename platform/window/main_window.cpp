@@ -18,7 +18,7 @@ MainWindow& main_window() {
 }
 
 bool main_window_open() {
-  return the_main_window != nullptr && the_main_window->glut_window != 0;
+  return the_main_window != nullptr && the_main_window->ids.glut_window != 0;
 }
 
 void set_main_window(MainWindow* window) {

@@ -1,5 +1,5 @@
 // The object that owns the main window: everything the window thread keeps between events. Only
-// the main thread touches it. freeglut's and Xlib's callbacks take no argument of ours, so they
+// the window thread touches it. freeglut's and Xlib's callbacks take no argument of ours, so they
 // reach it through main_window(), the one pointer, set when the window opens.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "platform/window/critical_error_watch.h"
 #include "platform/window/full_screen_switch.h"
 #include "platform/window/key_listener.h"
+#include "platform/window/main_window_ids.h"
 #include "platform/window/message_box.h"
 #include "platform/window/presentation_layout.h"
 #include "platform/window/presenter.h"
@@ -23,15 +24,12 @@ namespace platform::window {
 inline constexpr Size kFirstClientSize{640, 400};
 
 struct MainWindow {
-  int glut_window = 0;
-  Display* display = nullptr;
-  Window window = None;
-  bool window_manager = false;
+  MainWindowIds ids;
   Size client = kFirstClientSize;
   DisplayVariant variant = DisplayVariant::kWindow;
   WindowSizeKeeper size_keeper{kFirstClientSize};
   Presenter presenter{kFirstClientSize};
-  std::optional<FullScreenSwitch> full_screen;
+  FullScreenSwitch full_screen;
   KeyListener key_listener;
   CloseHook close_hook;
   MessageBoxes message_boxes;

@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "platform/window/focus.h"
-#include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/message_box_keys.h"
 #include "platform/window/message_box_x11.h"
 #include "platform/window/restore_main_window.h"
 #include "platform/window/window_creation.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 namespace {
@@ -110,19 +110,19 @@ std::optional<size_t> MessageBoxes::box_of(Window window) const {
 
 void MessageBoxes::answer(size_t index, bool yes) {
   // Destroying the box leaves no current window; every later GLUT call needs one.
-  const RestoreMainWindow restore(owner_.glut_window);
+  const RestoreMainWindow restore(main_->glut_window);
   OpenBox box = std::move(boxes_[index]);
   boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (boxes_.empty() && owner_.key_listener != nullptr) owner_.key_listener->release_keys();
+  if (boxes_.empty() && key_listener_ != nullptr) key_listener_->release_keys();
   glutDestroyWindow(box.glut_window);
   // The keyboard goes back to the main window, also when a window manager had no time to take
   // the box (answered by keys typed as it opened) and so has no reason to move the focus.
-  give_focus(owner_.display, owner_.window);
+  give_focus(main_->display, main_->window);
   box.on_answer(yes);
 }
 
 void MessageBoxes::on_display() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const auto index = current_box();
   if (!index) return;
   OpenBox& box = boxes_[*index];
@@ -148,9 +148,9 @@ void MessageBoxes::on_display() {
   // so they are asked for again; and it takes the keyboard at once rather than wait for one.
   if (!box.shown) {
     box.shown = true;
-    keep_above(owner_.display, box.window, owner_.window_manager);
+    keep_above(main_->display, box.window, main_->window_manager);
   }
-  if (!box.focused) box.focused = give_focus(owner_.display, box.window);
+  if (!box.focused) box.focused = give_focus(main_->display, box.window);
 }
 
 void MessageBoxes::press_key(size_t index, KeyPair key) {
@@ -175,9 +175,9 @@ void MessageBoxes::on_mouse(int button, int state, int x, int y) {
 }
 
 void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> on_answer) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   // Creating the box makes it the current window.
-  const RestoreMainWindow restore(owner_.glut_window);
+  const RestoreMainWindow restore(main_->glut_window);
   OpenBox box;
   box.buttons = request.buttons;
   box.keys = MessageBoxKeys(request.buttons);
@@ -202,12 +202,12 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
     x += kButtonWidth + kButtonGap;
   }
   // Centred over the main window.
-  glutSetWindow(owner_.glut_window);
+  glutSetWindow(main_->glut_window);
   const int left = glutGet(GLUT_WINDOW_X) + (glutGet(GLUT_WINDOW_WIDTH) - box.width) / 2;
   const int top = glutGet(GLUT_WINDOW_Y) + (glutGet(GLUT_WINDOW_HEIGHT) - box.height) / 2;
   glutInitWindowPosition(std::max(0, left), std::max(0, top));
   glutInitWindowSize(box.width, box.height);
-  if (owner_.key_listener != nullptr) owner_.key_listener->hold_keys();
+  if (key_listener_ != nullptr) key_listener_->hold_keys();
   {
     const WindowCreation creation;
     box.glut_window = glutCreateWindow(request.caption.c_str());
@@ -215,29 +215,27 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
   box.window = glXGetCurrentDrawable();
   glutDisplayFunc(on_box_display);
   glutMouseFunc(on_box_mouse);
-  mark_as_dialog(owner_.display, box.window, owner_.window);
-  set_above_and_modal(owner_.display, box.window);
+  mark_as_dialog(main_->display, box.window, main_->window);
+  set_above_and_modal(main_->display, box.window);
   // Its keys come in the one ordered stream of the main window's keys.
-  if (owner_.key_listener != nullptr) owner_.key_listener->follow_box(box.window);
+  if (key_listener_ != nullptr) key_listener_->follow_box(box.window);
   boxes_.push_back(std::move(box));
 }
 
 void MessageBoxes::open_requested() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (auto request = dialog_slot().take_request()) {
     open(*request, [](bool yes) { dialog_slot().answer(yes); });
   }
 }
 
 void MessageBoxes::keep_above_main_window() {
-  ASSERT_MAIN_THREAD();
-  for (const OpenBox& box : boxes_) keep_above(owner_.display, box.window, owner_.window_manager);
+  ASSERT_WINDOW_THREAD();
+  for (const OpenBox& box : boxes_) keep_above(main_->display, box.window, main_->window_manager);
 }
 
-bool MessageBoxes::takes_key(KeyPair key) {
-  ASSERT_MAIN_THREAD();
-  // A box asked for but not yet open is opening already.
-  if (boxes_.empty()) open_requested();
+bool MessageBoxes::take_key(KeyPair key) {
+  ASSERT_WINDOW_THREAD();
   if (boxes_.empty()) return false;
   press_key(boxes_.size() - 1, key);
   return true;
@@ -248,18 +246,18 @@ void MessageBoxes::take_way_out(size_t index) {
 }
 
 void MessageBoxes::end_for_stop() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (dialog_slot().take_request()) dialog_slot().answer(false);
   while (!boxes_.empty()) take_way_out(boxes_.size() - 1);
 }
 
 void MessageBoxes::lost(Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (const auto index = box_of(window)) take_way_out(*index);
 }
 
 void MessageBoxes::close_button(Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const auto index = box_of(window);
   // A Yes/No box has no answer for the close button; it stays open.
   if (index && boxes_[*index].buttons == DialogButtons::kOk) answer(*index, true);

@@ -4,7 +4,7 @@
 // OK is all it has: a stop, or the box destroyed from outside, answers it so. A box stays above the
 // other windows, takes the keyboard as it opens, and the keys typed in the main window while it is
 // open answer it too. The main window goes on being shown meanwhile, and is freeglut's current
-// window again whenever a call returns. Main thread only.
+// window again whenever a call returns. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,29 +17,27 @@
 #include "platform/core/key_queue.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/key_listener.h"
+#include "platform/window/main_window_ids.h"
 #include "platform/window/message_box_keys.h"
 
 namespace platform::window {
 
-struct MessageBoxOwner {
-  int glut_window = 0;
-  Display* display = nullptr;
-  Window window = None;
-  bool window_manager = false;
-  KeyListener* key_listener = nullptr;
-};
-
 class MessageBoxes {
  public:
-  void attach(const MessageBoxOwner& owner) { owner_ = owner; }
+  // The main window the boxes belong to, and its key stream; both outlive the boxes.
+  void attach(const MainWindowIds& main, KeyListener& key_listener) {
+    main_ = &main;
+    key_listener_ = &key_listener;
+  }
   // Opens a box; on_answer runs once with true for Yes or OK.
   void open(const DialogRequest& request, std::function<void(bool)> on_answer);
   // Opens the box the program thread asks for in the dialog slot, if it asks; its answer goes
   // back there.
   void open_requested();
   // A key of the main window's key stream, which carries the boxes' keys too: true when a box is
-  // open, or asked for, and takes it, so that it never reaches the key queue.
-  bool takes_key(KeyPair key);
+  // open and takes it, so that it never reaches the key queue.
+  bool take_key(KeyPair key);
+  bool empty() const { return boxes_.empty(); }
   // The main window was raised (full screen without a window manager): the boxes go back above it.
   void keep_above_main_window();
   // The close button of a box was pressed.
@@ -81,7 +79,8 @@ class MessageBoxes {
   void take_way_out(size_t index);
   void press_key(size_t index, KeyPair key);
 
-  MessageBoxOwner owner_;
+  const MainWindowIds* main_ = nullptr;
+  KeyListener* key_listener_ = nullptr;
   std::vector<OpenBox> boxes_;
 };
 

@@ -6,14 +6,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include "platform/window/main_thread_check.h"
 #include "platform/window/window_manager.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x11_atoms.h"
 
 namespace platform::window {
 
 void mark_as_dialog(Display* display, Window dialog, Window owner) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   XSetTransientForHint(display, dialog, owner);
   Atom dialog_type = atom(display, "_NET_WM_WINDOW_TYPE_DIALOG");
   XChangeProperty(display, dialog, atom(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
@@ -22,7 +22,7 @@ void mark_as_dialog(Display* display, Window dialog, Window owner) {
 }
 
 void set_above_and_modal(Display* display, Window box) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   Atom states[] = {atom(display, "_NET_WM_STATE_ABOVE"), atom(display, "_NET_WM_STATE_MODAL")};
   XChangeProperty(display, box, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(states), 2);
@@ -30,7 +30,7 @@ void set_above_and_modal(Display* display, Window box) {
 }
 
 void keep_above(Display* display, Window box, bool window_manager) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (window_manager) {
     send_window_state(display, box, true, "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL");
     return;

@@ -1,7 +1,7 @@
 // The X side of a message box beyond what freeglut does: the dialog hints that tie it to the main
 // window, and, since X has no system-modal box, the states that ask the window manager to keep it
 // above every other window and modal for the main window; without a window manager it raises
-// itself. Main thread only.
+// itself. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

@@ -6,8 +6,8 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include "platform/window/layer_threads.h"
-#include "platform/window/main_thread_check.h"
+#include "platform/window/main_loop_cycle.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 
@@ -17,7 +17,7 @@ void Presenter::start(bool use_mipmaps) {
 }
 
 void Presenter::display(Size client, DisplayVariant variant) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(*frame);
   // While paused the picture on the window stays as it was, and nothing is drawn: under a window
   // manager, frames drawn but not swapped while the window went full screen left the first swap

@@ -1,10 +1,10 @@
 // The presentation of the main window: the newest display buffer uploaded as a texture and drawn
 // over the client area with the filter and viewport of the view, then the buffers swapped; nothing
-// is drawn while the program is paused. Main thread only, with the main window's GL context
+// is drawn while the program is paused. Window thread only, with the main window's GL context
 // current.
 #pragma once
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/window/display_buffer_ring.h"
 #include "platform/window/presentation_layout.h"
 

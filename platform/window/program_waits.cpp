@@ -1,7 +1,7 @@
 // The wait word and its wake-up.
 #include "platform/window/program_waits.h"
 
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 
 namespace platform::window {
 
@@ -12,7 +12,7 @@ void ProgramWaits::begin_wait() {
   word_.fetch_add(1, std::memory_order_seq_cst);
   if (wake_wanted_.load(std::memory_order_seq_cst) &&
       wake_wanted_.exchange(false, std::memory_order_acq_rel)) {
-    main_loop_wake().notify();
+    wake_for(Change::kWaitBegun);
   }
 }
 

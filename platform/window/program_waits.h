@@ -30,7 +30,7 @@ class ProgramWaits {
   // True when the program thread has stayed in the wait of `word` (read before the screen) up to
   // now; call after reading the screen.
   bool still_in(uint64_t word);
-  // The next begin_wait wakes the main-loop thread (main_loop_wake), once. Read the word again
+  // The next begin_wait wakes the main-loop thread (Change::kWaitBegun), once. Read the word again
   // after this: a wait that began before it wakes nobody.
   void wake_at_next_wait() { wake_wanted_.store(true, std::memory_order_seq_cst); }
   void no_wake_at_waits() { wake_wanted_.store(false, std::memory_order_relaxed); }

@@ -1,6 +1,6 @@
 // Makes the main window freeglut's current window again, which every GLUT call acts on, when a
 // scope ends: creating a box makes the box current, and destroying one leaves no current window at
-// all (a GLUT call then ends the process). Main thread only.
+// all (a GLUT call then ends the process). Window thread only.
 #pragma once
 
 #include <GL/freeglut.h>

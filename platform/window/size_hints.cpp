@@ -3,12 +3,12 @@
 
 #include <X11/Xutil.h>
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 
 namespace platform::window {
 
 void set_aspect_hints(Display* display, Window window, Size screen) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   XSizeHints* hints = XAllocSizeHints();
   if (hints == nullptr) return;
   long supplied = 0;
@@ -24,7 +24,7 @@ void set_aspect_hints(Display* display, Window window, Size screen) {
 }
 
 Size current_size(Display* display, Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) return Size{};
   return Size{attributes.width, attributes.height};

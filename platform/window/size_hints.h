@@ -1,5 +1,5 @@
 // The main window's size as X sees it: the hints that ask a window manager to keep the aspect
-// ratio while the user drags, and the size the server has now. Main thread only.
+// ratio while the user drags, and the size the server has now. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

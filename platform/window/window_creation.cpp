@@ -1,20 +1,18 @@
-// The hook sits in Xlib's wire-to-event conversion, as the close hook does: it runs with the
-// display locked, so it makes no Xlib calls.
+// The hook sits in Xlib's wire-to-event conversion, as the close hook does (wire_to_event.h).
 #include "platform/window/window_creation.h"
 
 #include <X11/Xlibint.h>
 #undef min
 #undef max
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
+#include "platform/window/wire_to_event.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
 namespace {
 
-using Converter = Bool (*)(Display*, XEvent*, xEvent*);
-
-Converter previous_converter = nullptr;
+WireToEvent previous_converter = nullptr;
 Window the_main_window = None;
 bool creating = false;
 
@@ -37,7 +35,7 @@ Bool on_destroy_notify(Display* display, XEvent* event, xEvent* wire) {
 }  // namespace
 
 void release_map_waits_on_destroy(Display* display, Window main_window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   the_main_window = main_window;
   previous_converter = XESetWireToEvent(display, DestroyNotify, on_destroy_notify);
 }

@@ -2,7 +2,7 @@
 // outside before that is never mapped (a window manager drops it, or the map request fails), and
 // freeglut would wait for good. So while a box is being created, a DestroyNotify on freeglut's
 // connection is handed to freeglut as the MapNotify it waits for, and the window is noted as lost
-// (x_errors.h); the program then answers the box by its way out. Main thread only.
+// (x_errors.h); the program then answers the box by its way out. Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

@@ -1,7 +1,8 @@
-// The main window's start, event loop and shutdown. The loop is our own: it runs freeglut's event
-// step, serves what other threads asked for, and otherwise sleeps in poll() until freeglut's
-// connection, the key listener's connection or the host thread's wake-up call has something, so a
-// frame is shown as soon as it is ready and an idle window costs nothing.
+// The main window's start, the window thread's event loop (run_event_loop) and shutdown. The loop
+// is our own: it runs freeglut's event step, serves what other threads asked for, and otherwise
+// sleeps in poll() until freeglut's connection, the key listener's connection or the window
+// thread's wake-up call (host_thread_wake, see thread_wakeups.h) has something, so a frame is shown
+// as soon as it is ready and an idle window costs nothing.
 #include "platform/window/window_event_loop.h"
 
 #include <GL/glew.h>
@@ -21,18 +22,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/focus.h"
 #include "platform/window/key_dispatch.h"
-#include "platform/window/main_thread_check.h"
 #include "platform/window/main_window.h"
 #include "platform/window/size_hints.h"
 #include "platform/window/window_creation.h"
 #include "platform/window/window_manager.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x_errors.h"
 
 namespace platform::window {
@@ -62,7 +63,8 @@ void on_glut_warning(const char* format, va_list arguments) {
 }
 
 Bool on_client_message(Display* display, XEvent* event, xEvent* wire) {
-  return main_window().close_hook.filter(display, event, wire);
+  MainWindow& window = main_window();
+  return window.close_hook.filter(display, event, wire, window.ids.window);
 }
 
 // The server's answers the size keeper asks for.
@@ -70,11 +72,11 @@ class ServerNow final : public WindowSystemNow {
  public:
   explicit ServerNow(const MainWindow& window) : window_(window) {}
   bool still_has_size(Size client) override {
-    return current_size(window_.display, window_.window) == client;
+    return current_size(window_.ids.display, window_.ids.window) == client;
   }
   bool shown_full_screen() override {
-    return window_.window_manager &&
-           platform::window::shown_full_screen(window_.display, window_.window);
+    return window_.ids.window_manager &&
+           platform::window::shown_full_screen(window_.ids.display, window_.ids.window);
   }
 
  private:
@@ -90,14 +92,14 @@ bool keeps_aspect() {
 }
 
 void on_display() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   MainWindow& window = main_window();
   if (window.size_keeper.beyond_display(window.client)) return;
   window.presenter.display(window.client, window.variant);
 }
 
 void on_reshape(int width, int height) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   MainWindow& window = main_window();
   window.client = Size{width, height};
   ServerNow now(window);
@@ -120,7 +122,7 @@ void update_title(MainWindow& window) {
 // its way out.
 void take_losses(MainWindow& window) {
   for (const Window gone : take_lost_windows()) {
-    if (gone == window.window) {
+    if (gone == window.ids.window) {
       window.lost = true;
     } else if (!window.lost) {
       window.message_boxes.lost(gone);
@@ -130,30 +132,41 @@ void take_losses(MainWindow& window) {
 
 // Everything the window thread answers besides freeglut's own events: the keys, the dialogs, the
 // title, the screen's size, and a redisplay whenever the picture on the window is not the newest.
+// The duties run in this order, each for the reason beside it.
 void serve(MainWindow& window) {
-  // The key stream also tells of destroyed windows: looked at before anything is asked of them.
+  // 1, 2. The key stream also tells of destroyed windows: looked at before anything is asked of
+  // them, and a lost main window ends the loop with nothing more asked of it.
   const std::vector<KeyAction> keys = window.key_listener.drain();
   take_losses(window);
   if (window.lost) return;
-  // freeglut's event step leaves current whichever window its last callback was for.
-  glutSetWindow(window.glut_window);
-  // Without a window manager nobody else gives the window the keyboard; it takes it as soon as it
-  // is mapped.
-  if (!window.window_manager && !window.focused) {
-    window.focused = give_focus(window.display, window.window);
+  // 3. Every GLUT call below acts on the current window, and freeglut's event step leaves current
+  // whichever window its last callback was for.
+  glutSetWindow(window.ids.glut_window);
+  // 4. Without a window manager nobody else gives the window the keyboard; it takes it as soon as
+  // it is mapped.
+  if (!window.ids.window_manager && !window.focused) {
+    window.focused = give_focus(window.ids.display, window.ids.window);
   }
+  // 5. The keys in the order pressed, before any box opens below: a key typed before a critical
+  // error's box appeared does not answer it, while a report asked for already takes it.
   for (const KeyAction& action : keys) dispatch_key(window, action);
+  // 6. The critical error's box, before the stop's answer below, which also answers it (OK).
   window.critical_error.serve(window.message_boxes);
-  // Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it.
+  // 7. Once the stop is decided no box may hold it up: each is answered as No (or OK) answers it,
+  // and a report asked for is answered No before it could open in 8.
   if (boxes_give_way(lifecycle_now())) window.message_boxes.end_for_stop();
+  // 8. The report the program thread asks for.
   window.message_boxes.open_requested();
+  // 9. A box's close button, once the boxes it may belong to are open.
   if (const auto closed = window.close_hook.take_closed_dialog()) {
     window.message_boxes.close_button(*closed);
   }
+  // 10. The title, then the screen's size, then the redisplay: the last looks at what the steps
+  // before it changed.
   update_title(window);
   if (!is_full_screen(window.variant) && window.presenter.take_screen_size_change()) {
     const Size screen = window.presenter.screen_size();
-    set_aspect_hints(window.display, window.window, screen);
+    set_aspect_hints(window.ids.display, window.ids.window, screen);
     if (const auto wanted = window.size_keeper.on_screen_size(screen)) request_size(*wanted);
   }
   if (window.presenter.behind()) window.post_redisplay();
@@ -162,8 +175,8 @@ void serve(MainWindow& window) {
 // Sleeps until one of the connections has an event or another thread wakes this one. Events that
 // Xlib has already read into its queue count too: poll() would not see them.
 void wait_for_work(MainWindow& window) {
-  if (XPending(window.display) > 0 || window.key_listener.pending()) return;
-  pollfd sources[] = {{ConnectionNumber(window.display), POLLIN, 0},
+  if (XPending(window.ids.display) > 0 || window.key_listener.pending()) return;
+  pollfd sources[] = {{ConnectionNumber(window.ids.display), POLLIN, 0},
                       {window.key_listener.fd(), POLLIN, 0},
                       {host_thread_wake().fd(), POLLIN, 0}};
   while (poll(sources, std::size(sources), kSafetyWakeMs) < 0 && errno == EINTR) {
@@ -202,11 +215,11 @@ void open_window(MainWindow& window) {
   glutInitWindowSize(kFirstClientSize.width, kFirstClientSize.height);
   const auto title = layer_state.window_title.load();
   window.shown_title = title;
-  window.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
-  window.display = glXGetCurrentDisplay();
-  window.window = glXGetCurrentDrawable();
-  own_windows_of(window.display);
-  window.window_manager = window_manager_present(window.display);
+  window.ids.glut_window = glutCreateWindow(title ? title->c_str() : kDefaultTitle);
+  window.ids.display = glXGetCurrentDisplay();
+  window.ids.window = glXGetCurrentDrawable();
+  own_windows_of(window.ids.display);
+  window.ids.window_manager = window_manager_present(window.ids.display);
 }
 
 void start_glew(MainWindow& window) {
@@ -227,7 +240,7 @@ void start_glew(MainWindow& window) {
 // thread stays where the fault caught it. The process ends with 0 either way.
 void shut_down_after_outside_destroy() {
   if (raised_critical_error() != 0) return;
-  press_close_button();
+  request_close();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!process_end_requested()) {
     // No box can be shown any more: a report the program thread waits in, or asks for meanwhile,
@@ -243,7 +256,7 @@ void shut_down_after_outside_destroy() {
 }  // namespace
 
 int run_window(int argc, char** argv) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   static MainWindow window;
   set_main_window(&window);
 
@@ -261,22 +274,22 @@ int run_window(int argc, char** argv) {
   open_window(window);
   // Listening and the keyboard first: keys pressed as soon as the window appears count. Without
   // the listener's connection no key would ever reach the program.
-  if (!window.key_listener.open(window.display, window.window)) {
+  if (!window.key_listener.open(window.ids.display, window.ids.window)) {
     std::fprintf(stderr,
                  "schemes: cannot read the keys: the display %s refused a second connection\n",
-                 DisplayString(window.display));
+                 DisplayString(window.ids.display));
     return 1;
   }
-  if (!window.window_manager) window.focused = give_focus(window.display, window.window);
-  // Before the first box, which start_glew may open already.
-  release_map_waits_on_destroy(window.display, window.window);
-  window.message_boxes.attach(MessageBoxOwner{window.glut_window, window.display, window.window,
-                                              window.window_manager, &window.key_listener});
+  if (!window.ids.window_manager)
+    window.focused = give_focus(window.ids.display, window.ids.window);
+  // Before start_glew, which may open the first box already (an Alert): a box needs its main
+  // window and key stream, and its creation must not wait for good on a window destroyed meanwhile.
+  release_map_waits_on_destroy(window.ids.display, window.ids.window);
+  window.message_boxes.attach(window.ids, window.key_listener);
   start_glew(window);
 
-  window.close_hook.install(window.display, window.window, on_client_message);
-  window.full_screen.emplace(window.display, window.window, window.window_manager);
-  set_aspect_hints(window.display, window.window, window.presenter.screen_size());
+  window.close_hook.install(window.ids.display, on_client_message);
+  set_aspect_hints(window.ids.display, window.ids.window, window.presenter.screen_size());
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/window/dialog_slot.h"
 #include "platform/window/program_waits.h"
 #include "platform/window/system_clock.h"

@@ -4,13 +4,13 @@
 
 #include <X11/Xatom.h>
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x11_atoms.h"
 
 namespace platform::window {
 
 bool window_manager_present(Display* display) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   const Atom check = existing_atom(display, "_NET_SUPPORTING_WM_CHECK");
   if (check == None) return false;
   Atom type = None;
@@ -26,7 +26,7 @@ bool window_manager_present(Display* display) {
 
 void send_window_state(Display* display, Window window, bool add, const char* state,
                        const char* second_state) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -43,7 +43,7 @@ void send_window_state(Display* display, Window window, bool add, const char* st
 }
 
 bool shown_full_screen(Display* display, Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   Atom type = None;
   int format = 0;
   unsigned long count = 0, remaining = 0;

@@ -1,6 +1,6 @@
 // What the window asks of a window manager (EWMH): whether one runs, the _NET_WM_STATE requests
 // of full screen and of the boxes' states, and whether it shows the window full screen.
-// Main thread only.
+// Window thread only.
 #pragma once
 
 #include <X11/Xlib.h>

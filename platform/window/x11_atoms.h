@@ -1,4 +1,4 @@
-// X atoms by name, on the connection that asks. Main thread only, like every Xlib call on
+// X atoms by name, on the connection that asks. Window thread only, like every Xlib call on
 // freeglut's connection.
 #pragma once
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/window/main_thread_check.h"
+#include "platform/window/window_thread_check.h"
 #include "platform/window/x_error_rule.h"
 
 namespace platform::window {
@@ -62,7 +62,7 @@ void install_x_error_handlers() {
 }
 
 void own_windows_of(Display* display) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   WindowRecord& windows = record();
   int opcode = 0, first_event = 0, first_error = 0;
   if (XQueryExtension(display, "GLX", &opcode, &first_event, &first_error)) {
@@ -72,12 +72,12 @@ void own_windows_of(Display* display) {
 }
 
 void note_window_lost(Window window) {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   record().lost.push_back(window);
 }
 
 std::vector<Window> take_lost_windows() {
-  ASSERT_MAIN_THREAD();
+  ASSERT_WINDOW_THREAD();
   return std::exchange(record().lost, {});
 }
 

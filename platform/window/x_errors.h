@@ -2,8 +2,8 @@
 // process with exit() from inside the failed call, which runs freeglut's and Mesa's exit-time
 // clean-up right there (and that can wait for a lock the same thread holds). Ours note an error
 // about a window of ours that is gone, quietly; any other error is reported in one line and ends
-// the process with exit code 1 at once, and so does a lost connection. Main thread only, like every
-// Xlib call of the program.
+// the process with exit code 1 at once, and so does a lost connection. Window thread only, like
+// every Xlib call of the program.
 #pragma once
 
 #include <X11/Xlib.h>

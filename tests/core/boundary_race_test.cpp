@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "platform/core/verbs.h"
 #include "support/test_host.h"
 
@@ -69,7 +69,7 @@ TEST_P(BoundaryRace, ARequestCrossingTheBoundaryIsServedOrStaysPending) {
   });
   int lost = 0;
   for (int round = 1; round <= kRounds; ++round) {
-    platform::reset_runtime_flags();
+    platform::reset_layer_state();
     platform::layer_state.event_pending.store(true);
     start.store(round, std::memory_order_release);
     spin(round % 128);

@@ -12,7 +12,7 @@ namespace platform {
 // Failures print the state as words.
 void PrintTo(const Lifecycle& s, std::ostream* out) {
   static const char* const kPrograms[] = {"running", "reporting", "parked"};
-  static const char* const kEnds[] = {"none", "closing", "stopping", "ended"};
+  static const char* const kEnds[] = {"none", "closing", "stopping", "process end requested"};
   *out << kPrograms[static_cast<int>(s.program)] << '/' << kEnds[static_cast<int>(s.end)]
        << (s.pause_requested ? "/paused" : "") << (s.timer_ended ? "/timer ended" : "");
 }
@@ -61,11 +61,11 @@ TEST(Lifecycle, Transitions) {
       {__LINE__, {kReporting, kStopping},       kClose,         {kReporting, kStopping}},
       {__LINE__, {kReporting, kStopping},       kProgramParked, {kParked, kStopping}},
       // The end only moves forward.
-      {__LINE__, {kParked, kEnded},             kStop,          {kParked, kEnded}},
+      {__LINE__, {kParked, kProcessEndRequested},             kStop,          {kParked, kProcessEndRequested}},
       {__LINE__, {kRunning, kStopping},         kTimerEnded,    timer_ended({kRunning, kStopping})},
-      {__LINE__, timer_ended({kParked, kStopping}), kProcessEnd, timer_ended({kParked, kEnded})},
+      {__LINE__, timer_ended({kParked, kStopping}), kProcessEnd, timer_ended({kParked, kProcessEndRequested})},
       // A critical error's OK ends the process from wherever the program thread was caught.
-      {__LINE__, {kRunning},                    kProcessEnd,    {kRunning, kEnded}},
+      {__LINE__, {kRunning},                    kProcessEnd,    {kRunning, kProcessEndRequested}},
       // clang-format on
   };
   for (const Case& c : cases) {
@@ -99,7 +99,7 @@ TEST(Lifecycle, WhatEachThreadDoes) {
       {__LINE__, timer_ended({kReporting, kStopping}),     kPark, kNothing,    true},
       {__LINE__, {kParked, kStopping},                     kPark, kNothing,    true},
       {__LINE__, timer_ended({kParked, kStopping}),        kPark, kEndProcess, true},
-      {__LINE__, timer_ended({kParked, kEnded}),           kPark, kFinished,   true},
+      {__LINE__, timer_ended({kParked, kProcessEndRequested}), kPark, kNothing,  true},
       // clang-format on
   };
   for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(Lifecycle, WhatEachThreadDoes) {
 TEST(Lifecycle, EveryStateFitsTheWord) {
   EXPECT_EQ(platform::pack(Lifecycle{}), 0u);
   for (const auto program : {kRunning, kReporting, kParked}) {
-    for (const auto end : {kNone, kClosing, kStopping, kEnded}) {
+    for (const auto end : {kNone, kClosing, kStopping, kProcessEndRequested}) {
       for (const bool pause_requested : {false, true}) {
         for (const bool timer : {false, true}) {
           const Lifecycle state{program, end, pause_requested, timer};

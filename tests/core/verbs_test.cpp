@@ -8,9 +8,9 @@
 #include <functional>
 #include <thread>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
-#include "platform/core/wake_signal.h"
+#include "platform/core/thread_wakeups.h"
 #include "support/test_host.h"
 
 namespace {
@@ -39,25 +39,25 @@ TEST_F(Verbs, TheMainLoopIsWokenOnlyOnceItAnnouncedItsSleep) {
   const std::function<void()> changes[] = {
       [] { platform::screen().mark_changed(); },
       [] { platform::request_close(); },
-      [] { platform::press_close_button(); },
-      [] { platform::acknowledge_exit(platform::kProgramThreadParked); },
+      [] { platform::request_close(); },
+      [] { platform::acknowledge_exit(platform::LifecycleEvent::kProgramParked); },
   };
   for (const auto& change : changes) {
     change();
     EXPECT_FALSE(platform::main_loop_wake().wait_ms(0)) << "nobody sleeps: no wake-up";
-    platform::layer_state.main_loop_sleeping = true;
+    platform::layer_state.main_loop_sleep = platform::MainLoopSleep::kUntilWoken;
     change();
     change();
     EXPECT_TRUE(platform::main_loop_wake().wait_ms(0));
     EXPECT_FALSE(platform::main_loop_wake().wait_ms(0)) << "one wake-up per announced sleep";
-    EXPECT_FALSE(platform::layer_state.main_loop_sleeping.load());
+    EXPECT_EQ(platform::layer_state.main_loop_sleep.load(), platform::MainLoopSleep::kAwake);
   }
 }
 
 TEST_F(Verbs, KeysPausesClosesAndStopsWakeTheProgramThread) {
   const std::function<void()> events[] = {
       [] { platform::press_key({'k', 0}); }, [] { platform::request_pause(); },
-      [] { platform::request_close(); },     [] { platform::press_close_button(); },
+      [] { platform::request_close(); },     [] { platform::request_close(); },
       [] { platform::request_stop(); },
   };
   for (const auto& event : events) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/window_settings.h"
 
 namespace {

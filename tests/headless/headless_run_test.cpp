@@ -28,50 +28,50 @@ std::string collected_keys;
 // Lines 52 and 361 of the program in miniature: a prompt, an input, the end.
 void input_then_end() {
   platform::replace_screen(platform::ScreenKind::kGraphics);
-  platform::layer_state.current_line = 52;
+  platform::layer_state.program_thread.current_line = 52;
   platform::print_string(" Z=", platform::NewLine::kNo);
   platform::input_values(typed_value);
   if (platform::stop_requested()) platform::end_program_thread();
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 
 void reports_then_end() {
-  platform::layer_state.current_line = 10;
+  platform::layer_state.program_thread.current_line = 10;
   platform::post_runtime_error(platform::kIllegalFunctionCall);
   platform::post_runtime_error(platform::kSubscriptOutOfRange);  // only the first one counts
   platform::process_events(10);
-  platform::layer_state.current_line = 20;
+  platform::layer_state.program_thread.current_line = 20;
   platform::post_runtime_error(platform::kSubscriptOutOfRange);
   platform::process_events(20);
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 
 void timed_wait_then_end() {
-  platform::layer_state.current_line = 300;
+  platform::layer_state.program_thread.current_line = 300;
   platform::delay_seconds(2.5);
   clock_after_wait = platform::host().now_ms();
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 
 // Line 360: any key leaves the finished picture.
 void key_wait_then_end() {
-  platform::layer_state.current_line = 360;
+  platform::layer_state.program_thread.current_line = 360;
   while (platform::string_equal(platform::inkey_string(), "") != 0) {
   }
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 
 // The animation's polls take whatever was typed ahead, without ever being idle.
 void collect_keys_then_end() {
-  platform::layer_state.current_line = 227;
+  platform::layer_state.program_thread.current_line = 227;
   for (int poll = 0; poll < 1000 && collected_keys.size() < 20; ++poll) {
     collected_keys += platform::inkey_string();
   }
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 
@@ -88,10 +88,10 @@ void arithmetic_fault() {
 
 // A tight polling loop at a line of its own: idle wherever it stands.
 void key_wait_elsewhere_then_end() {
-  platform::layer_state.current_line = 123;
+  platform::layer_state.program_thread.current_line = 123;
   while (platform::inkey_string().empty()) {
   }
-  platform::layer_state.current_line = 361;
+  platform::layer_state.program_thread.current_line = 361;
   platform::end_statement();
 }
 

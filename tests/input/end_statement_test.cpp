@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "platform/core/verbs.h"
 #include "platform/input/input_services.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "support/test_host.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/core/host.h"
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 
 namespace testing_support {
@@ -38,8 +38,8 @@ class TestHost : public platform::Host {
   std::deque<bool> answers;
 };
 
-// Installs a fresh TestHost and puts the flags, the key queue and the screen back to their start
-// values. Use as a member of a test fixture.
+// Installs a fresh TestHost and puts the layer's state, the key queue and the screen back to their
+// start values. Use as a member of a test fixture.
 class LayerFixture {
  public:
   LayerFixture() {

@@ -70,7 +70,7 @@ using LocateTest = GraphicsTextTest;
 TEST_F(LocateTest, AcceptsTheGridAndRaisesErrorFiveOutsideIt) {
   for (const LocateCase& c : kLocateCases) {
     SCOPED_TRACE(c.line);
-    platform::reset_runtime_flags();
+    platform::reset_layer_state();
     screen().text_view = platform::TextView{c.view_top, c.view_bottom};
     place_cursor(7, 9, /*held=*/true);
     platform::locate_cursor(c.row, c.column, 0, 0, 0, c.presence);

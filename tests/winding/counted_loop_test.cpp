@@ -93,7 +93,7 @@ TEST_F(CountedLoopTest, HeadBoundaryBeforeEachPassNotAtTheEnd) {
   EXPECT_EQ(layer_.host.reports[0].error_number, platform::kIllegalFunctionCall);
   EXPECT_EQ(platform::layer_state.pending_error.load(), platform::kOverflow)
       << "no boundary after the end";
-  EXPECT_EQ(platform::layer_state.current_line, 42);
+  EXPECT_EQ(platform::layer_state.program_thread.current_line, 42);
 }
 
 }  // namespace

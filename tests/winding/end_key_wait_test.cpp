@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "routine_fixture.h"
 #include "winding/program_state.h"
 #include "winding/winding_main.h"
@@ -28,7 +28,8 @@ constexpr int kRepeats = 5;
 class WaitingHost : public winding_testing::ScriptedHost {
  public:
   void before_key_poll() override {
-    if (platform::layer_state.current_line == kKeyWaitLine) first_end_key_pressed = true;
+    if (platform::layer_state.program_thread.current_line == kKeyWaitLine)
+      first_end_key_pressed = true;
     ScriptedHost::before_key_poll();
   }
   void idle_key_wait() override {
@@ -36,14 +37,14 @@ class WaitingHost : public winding_testing::ScriptedHost {
     platform::program_thread_wake().wait_ms(-1);
   }
   void sleep_ms(int64_t milliseconds) override {
-    if (platform::layer_state.current_line == kKeyWaitLine && milliseconds > 0) {
+    if (platform::layer_state.program_thread.current_line == kKeyWaitLine && milliseconds > 0) {
       pause_slices.fetch_add(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ScriptedHost::sleep_ms(milliseconds);
   }
   void waiting_for_key() override {
-    if (platform::layer_state.current_line == 361) reached_end_prompt = true;
+    if (platform::layer_state.program_thread.current_line == 361) reached_end_prompt = true;
     ScriptedHost::waiting_for_key();
   }
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
 #include "routine_fixture.h"
 #include "winding/program_state.h"

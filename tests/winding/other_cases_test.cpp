@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/layer_state.h"
 #include "platform/core/runtime_errors.h"
-#include "platform/core/runtime_flags.h"
 #include "routine_fixture.h"
 #include "winding/program_state.h"
 

@@ -106,7 +106,7 @@ TEST_F(ProgramArrayTest, FalseDecisionPassesNoBoundary) {
   EXPECT_FALSE(true_branch);
   EXPECT_TRUE(false_branch);
   EXPECT_TRUE(layer_.host.reports.empty());
-  EXPECT_EQ(platform::layer_state.current_line, 286);
+  EXPECT_EQ(platform::layer_state.program_thread.current_line, 286);
 }
 
 TEST_F(ProgramArrayTest, NoInTheReportEndsTheProgramThread) {

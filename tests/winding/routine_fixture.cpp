@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/key_queue.h"
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/text/text_grid.h"
 #include "support/screen_reading.h"
 #include "winding/program_state.h"
@@ -30,7 +30,7 @@ void ScriptedHost::sleep_ms(int64_t milliseconds) {
 
 void ScriptedHost::waiting_for_key() {
   if (!platform::key_queue().empty()) return;
-  if (is_input_line(platform::layer_state.current_line)) {
+  if (is_input_line(platform::layer_state.program_thread.current_line)) {
     if (!first_input_seen) {
       first_input_seen = true;
       if (at_first_input) at_first_input();
@@ -38,7 +38,7 @@ void ScriptedHost::waiting_for_key() {
     if (typed_position < typed.size()) press(typed[typed_position++]);
     return;
   }
-  if (platform::layer_state.current_line == 361 && !end_prompt_answered) {
+  if (platform::layer_state.program_thread.current_line == 361 && !end_prompt_answered) {
     end_prompt_answered = true;
     if (at_end_prompt) at_end_prompt();
     press('x');
@@ -46,10 +46,10 @@ void ScriptedHost::waiting_for_key() {
 }
 
 void ScriptedHost::before_key_poll() {
-  if (platform::layer_state.current_line == 227) {
+  if (platform::layer_state.program_thread.current_line == 227) {
     step_clock_ms.push_back(clock_ms);
     if (on_step) on_step(static_cast<int>(step_clock_ms.size()));
-  } else if (platform::layer_state.current_line == 360 && !first_end_key_pressed) {
+  } else if (platform::layer_state.program_thread.current_line == 360 && !first_end_key_pressed) {
     first_end_key_pressed = true;
     if (before_first_end_key) before_first_end_key();
     if (platform::key_queue().empty()) press('y');

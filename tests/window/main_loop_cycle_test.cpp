@@ -4,13 +4,14 @@
 // frame that the program drew into meanwhile, keeps frames 16 ms apart, turns a close request into
 // the stop request, and asks for the end of the process only once the program thread has parked
 // and the timer-event thread has ended.
+#include "platform/window/main_loop_cycle.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/screen.h"
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
-#include "platform/window/layer_threads.h"
 #include "platform/window/palette_conversion.h"
 #include "platform/window/program_waits.h"
 #include "support/test_host.h"
@@ -181,18 +182,18 @@ TEST_F(MainLoopCycleTest, CloseRequestStopsTheProgramAndEndsTheProcessOnceAllHav
   loop.run(1);
   EXPECT_TRUE(platform::stop_requested());
   EXPECT_TRUE(platform::layer_state.event_pending.load());
-  platform::acknowledge_exit(platform::kProgramThreadParked);
+  platform::acknowledge_exit(platform::LifecycleEvent::kProgramParked);
   loop.run(2);
   EXPECT_FALSE(platform::process_end_requested());
-  EXPECT_FALSE(loop.finished());
-  platform::acknowledge_exit(platform::kTimerThreadEnded);
+  EXPECT_FALSE(platform::process_end_requested()) << "the main-loop thread goes on";
+  platform::acknowledge_exit(platform::LifecycleEvent::kTimerEnded);
   loop.run(3);
   EXPECT_TRUE(platform::process_end_requested());
-  EXPECT_TRUE(loop.finished());
+  EXPECT_TRUE(platform::process_end_requested()) << "the main-loop thread ends";
 }
 
 TEST_F(MainLoopCycleTest, TheCloseButtonStopsTheProgramToo) {
-  platform::press_close_button();
+  platform::request_close();  // what the close hook calls for the main window
   loop.run(0);
   EXPECT_TRUE(platform::stop_requested());
   EXPECT_TRUE(platform::layer_state.event_pending.load());

@@ -10,8 +10,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/core/thread_wakeups.h"
 #include "platform/core/verbs.h"
-#include "platform/core/wake_signal.h"
 #include "platform/window/program_waits.h"
 #include "support/test_host.h"
 
@@ -32,7 +32,7 @@ const WakingEvent kWakingEvents[] = {
      }},
     {"a pause", [] { platform::request_pause(); }},
     {"a close", [] { platform::request_close(); }},
-    {"the close button", [] { platform::press_close_button(); }},
+    {"the close button", [] { platform::request_close(); }},
     {"a stop", [] { platform::request_stop(); }},
 };
 

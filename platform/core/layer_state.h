@@ -1,15 +1,18 @@
 // The layer's shared state: the words through which the program thread, the window thread, the
 // main-loop thread and the timer-event thread meet (the lifecycle of the run, the pending event and
-// error, the screen-change handshake), the window settings the program asks for. It lives in one
-// structure so that one call puts all of it back; code names each word as a member of
+// error, the screen-change handshake, the main-loop thread's sleep), the window settings the
+// program asks for, and apart from them the program thread's own bookkeeping (program_thread). It
+// lives in one structure so that one call puts all of it back; code names each word as a member of
 // layer_state.
 //
-// Each word is an atomic, set by one thread and looked at by another with no lock; only the title
-// is handed over under one. Stores that publish work use release, loads that act on it use acquire;
-// the lifecycle word, event_pending's stores that announce it and the statement boundary's clear
-// are sequentially consistent (see process_events).
-// Other threads set these words only through the verbs (platform/core/verbs.h), which keep the
-// order of the stores and wake whoever sleeps on them.
+// Each shared word is an atomic, set by one thread and looked at by another with no lock; only the
+// title is handed over under one. Stores that publish work use release, loads that act on it use
+// acquire; the lifecycle word, event_pending's stores that announce it and the statement boundary's
+// clear are sequentially consistent (see process_events). Code outside core/ writes these words
+// only through named functions, which keep the order of the stores and wake whoever sleeps on them
+// (thread_wakeups.h): the verbs (verbs.h), the window settings (window_settings.h), the
+// screen-change handshake (screen.h), the main-loop thread's announced sleep (thread_wakeups.h) and
+// the runtime errors (runtime_errors.h).
 #pragma once
 
 #include <atomic>
@@ -52,6 +55,13 @@ enum class ScreenChange : int32_t {
   kGranted = 2,    // the main-loop thread has stopped converting: the image may go
 };
 
+// The main-loop thread's sleep as the other threads see it (the table in thread_wakeups.h).
+enum class MainLoopSleep : uint8_t {
+  kAwake,       // looking for work, or woken: nobody need wake it
+  kUntilWoken,  // announced before a look; asleep after it with nothing left to do
+  kUntilDue,    // asleep until a put-off conversion falls due; screen changes need not wake it
+};
+
 struct LayerState {
   // The lifecycle of the run (lifecycle.h), packed. Only the verbs move it (verbs.h).
   std::atomic<uint32_t> lifecycle{pack(Lifecycle{})};
@@ -63,29 +73,33 @@ struct LayerState {
   // The line number that the error report shows.
   std::atomic<int32_t> error_line{0};
   // 0, or the number of the critical error that ends the process: the thread that raised it is
-  // parked, and the thread that hosts the program shows its box and ends the process.
+  // parked, and the host thread (thread_wakeups.h) shows its box and ends the process.
   std::atomic<int32_t> critical_error{0};
 
   // The screen-change handshake (see replace_screen in screen.h).
   std::atomic<ScreenChange> screen_change_request{ScreenChange::kNone};
   std::atomic<bool> display_attached{false};
-  // Set by the main-loop thread before it looks for work and sleeps: the first change after that
-  // wakes it (see wake_main_loop).
-  std::atomic<bool> main_loop_sleeping{false};
+  // Announced by the main-loop thread before it looks for work; the first change after that which
+  // ends its sleep wakes it (thread_wakeups.h).
+  std::atomic<MainLoopSleep> main_loop_sleep{MainLoopSleep::kAwake};
 
   // What the program asks of the window beyond its pixels (see window_settings.h). The title is
   // null when the program set none, and is replaced whole, so a reader never sees half of one.
   std::atomic<Scaling> scaling{Scaling::kNone};
   TitleSlot window_title;
 
-  // The line number of the statement the program thread is running. Written only by the program
-  // thread (before each statement), read only by code that runs on it.
-  int32_t current_line = 0;
-  // Counts the statements that began on a line other than the one before them. Two key polls with
-  // the same count ran nothing in between but the statements of one line: a tight polling loop.
-  uint64_t line_changes = 0;
-  // line_changes at the last key poll that found the queue empty (none yet: all ones).
-  uint64_t line_changes_at_empty_poll = ~uint64_t{0};
+  // What only the program thread reads and writes (and the tests and the headless runner between
+  // runs), kept here so that one reset puts it back with the rest.
+  struct ProgramThreadOnly {
+    // The line number of the statement the program thread is running, set before each statement.
+    int32_t current_line = 0;
+    // Counts the statements that began on a line other than the one before them. Two key polls
+    // with the same count ran nothing in between but the statements of one line: a tight polling
+    // loop.
+    uint64_t line_changes = 0;
+    // line_changes at the last key poll that found the queue empty (none yet: all ones).
+    uint64_t line_changes_at_empty_poll = ~uint64_t{0};
+  } program_thread;
 };
 
 // The one state of the process.
@@ -108,13 +122,13 @@ inline bool close_requested() {
 inline bool stop_requested() {
   return stop_requested(lifecycle_now());
 }
-// The end of the process in order (exit code 0) has been asked for; the thread that hosts the
-// program ends it.
+// The end of the process in order (exit code 0) has been asked for; the host thread ends it.
 inline bool process_end_requested() {
   return process_end_requested(lifecycle_now());
 }
 
-// The threads that must be finished before the process may end, one bit each.
+// The threads that must be finished before the process may end, as exit_acknowledged tells them:
+// one bit each (acknowledge_exit in verbs.h records them as lifecycle events).
 inline constexpr uint32_t kProgramThreadParked = 1u << 0;
 inline constexpr uint32_t kTimerThreadEnded = 1u << 1;
 inline uint32_t exit_acknowledged() {
@@ -125,18 +139,18 @@ inline uint32_t exit_acknowledged() {
 
 // Records the line of the statement that starts now.
 inline void begin_statement_line(int32_t line) {
-  if (line != layer_state.current_line) {
-    layer_state.current_line = line;
-    ++layer_state.line_changes;
+  if (line != layer_state.program_thread.current_line) {
+    layer_state.program_thread.current_line = line;
+    ++layer_state.program_thread.line_changes;
   }
 }
 
 // Puts the whole state back to its start values, by building it afresh in place. For tests and
 // the headless runner between runs: no other thread of the layer may run meanwhile.
-void reset_runtime_flags();
+void reset_layer_state();
 
 // Puts the whole layer back to its start for a new run: the state above, an empty key queue and
-// the start-up text screen. Under the same condition as reset_runtime_flags.
+// the start-up text screen. Under the same condition as reset_layer_state.
 void reset_layer();
 
 }  // namespace platform

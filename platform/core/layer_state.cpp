@@ -1,5 +1,5 @@
 // Putting the layer's state, and the whole layer, back to its start values.
-#include "platform/core/runtime_flags.h"
+#include "platform/core/layer_state.h"
 
 #include <memory>
 
@@ -8,14 +8,14 @@
 
 namespace platform {
 
-void reset_runtime_flags() {
+void reset_layer_state() {
   // References into layer_state stay valid: the new object takes the same place.
   std::destroy_at(&layer_state);
   std::construct_at(&layer_state);
 }
 
 void reset_layer() {
-  reset_runtime_flags();
+  reset_layer_state();
   key_queue().reset();
   screen().reset(ScreenKind::kText);
 }

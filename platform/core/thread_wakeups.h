@@ -1,0 +1,131 @@
+// The layer's threads, what each one sleeps on and what wakes it: the one table of wake-ups. A
+// verb or hand-off that changes something names the change (Change below) and calls wake_for;
+// whom that wakes follows from the table, not from the caller.
+//
+// The threads, one name each:
+// - the window thread: the process's first thread. It runs freeglut's event loop (run_event_loop),
+//   shows the frames and the message boxes and reads the keys.
+// - the main-loop thread: answers a close with the stop and the screen-change request with its
+//   grant, converts the screen into frames, and asks for the end of the process.
+// - the program thread: runs the program's routine.
+// - the timer-event thread: waits for the stop, then ends.
+// - the host thread is a role, not a fifth thread: whichever thread hosts the program, which is the
+//   window thread in the windowed program and the runner's thread in a headless run. "Host" names
+//   it only where the code serves both.
+//
+// thread        sleeps on                                    woken by
+// ------------  -------------------------------------------  -------------------------------------
+// window        poll() on its two X connections and on       kFrameReady, kDialogAsked, kStop,
+// (host)        host_thread_wake; at most 500 ms, should a   kProcessEnd, kCriticalError,
+//               wake-up ever be missed                       kWindowSettings; X events
+//               host_thread_wake, for 2 s at most, after     kProcessEnd
+//               its window was destroyed from outside
+// headless      host_thread_wake                             the run's end (headless_host.cpp),
+// runner (host)                                              kCriticalError
+// main-loop     main_loop_wake, announced in                 in both sleeps: kClose,
+//               layer_state.main_loop_sleep:                 kExitAcknowledged,
+//               - kUntilWoken, with no work left             kScreenChangeRequest;
+//               - kUntilDue, until a put-off conversion      in kUntilWoken only: kScreenChanged
+//                 falls due (it knows of the change)         (see below); kWaitBegun
+// program       program_thread_wake, in a tight key wait     kKeyPressed, kPause, kClose, kStop
+//               the screen-change word, in replace_screen    kScreenChangeGranted
+//               the dialog slot's word, in a report          the window thread's answer
+//                                                            (dialog_slot.h, its own hand-off)
+//               10 ms sleeps while paused, the timed         nobody: it looks again after each
+//               wait's 9 ms slices                           (the pause and the stop, in between)
+// timer-event   the lifecycle word (wait_for_stop)           kStop
+//
+// The main-loop thread announces its sleep before it looks for work, so a change either is seen
+// by the look or finds the announcement and wakes it (one system call per announced sleep). A
+// conversion put off until the program thread waits, or until the 32 ms cadence, keeps it
+// announced as kUntilDue: a close, an exit acknowledgement or a screen-change request still ends
+// that sleep at once, while the program thread's further drawing (kScreenChanged) does not, since
+// the change is known already and waking for each one would make the thread spin. The program
+// thread's next wait wakes it instead, when the put-off conversion asked for that wait
+// (kWaitBegun, program_waits.h).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/wake_signal.h"
+
+namespace platform {
+
+// What changed, as the wake-ups see it.
+enum class Change : uint8_t {
+  kKeyPressed,           // press_key
+  kPause,                // request_pause
+  kClose,                // request_close
+  kStop,                 // request_stop
+  kExitAcknowledged,     // acknowledge_exit: the program thread parked or the timer-event ended
+  kProcessEnd,           // request_process_end
+  kCriticalError,        // raise_critical_error (async-signal-safe)
+  kScreenChanged,        // Screen::mark_changed: the pixels or the palette of the shown screen
+  kScreenChangeRequest,  // replace_screen asks for the image, or gives it back
+  kScreenChangeGranted,  // the main-loop thread let the image go
+  kWaitBegun,            // the program thread began the wait a put-off conversion asked for
+  kFrameReady,           // the main-loop thread published a frame
+  kDialogAsked,          // the program thread asked for a message box
+  kWindowSettings,       // the title or the scaling
+};
+
+// The sleepers a change wakes: the table above, as a value.
+struct Sleepers {
+  bool host = false;           // host_thread_wake
+  bool main_loop = false;      // main_loop_wake, as its announced sleep allows
+  bool program = false;        // program_thread_wake
+  bool screen_change = false;  // the program thread blocked in replace_screen
+  bool stop_waiters = false;   // threads blocked on the lifecycle word (wait_for_stop)
+
+  friend bool operator==(const Sleepers&, const Sleepers&) = default;
+};
+
+constexpr Sleepers woken_by(Change change) {
+  switch (change) {
+    case Change::kKeyPressed:
+    case Change::kPause:
+      return {.program = true};
+    case Change::kClose:
+      return {.main_loop = true, .program = true};
+    case Change::kStop:
+      // The window thread closes any box the program thread waits in.
+      return {.host = true, .program = true, .stop_waiters = true};
+    case Change::kExitAcknowledged:
+    case Change::kScreenChanged:
+    case Change::kScreenChangeRequest:
+    case Change::kWaitBegun:
+      return {.main_loop = true};
+    case Change::kScreenChangeGranted:
+      return {.screen_change = true};
+    case Change::kProcessEnd:
+    case Change::kCriticalError:
+    case Change::kFrameReady:
+    case Change::kDialogAsked:
+    case Change::kWindowSettings:
+      return {.host = true};
+  }
+  return {};
+}
+
+// Wakes whoever the table says sleeps on change. Costs a system call only for a sleeper that may
+// be asleep; async-signal-safe for kCriticalError.
+void wake_for(Change change);
+
+// The wake-up calls the sleepers block on (wake_signal.h). host_thread_wake is made before the
+// program thread starts, so the arithmetic-fault handler never constructs it.
+WakeSignal& host_thread_wake();
+WakeSignal& program_thread_wake();
+WakeSignal& main_loop_wake();
+
+// The main-loop thread's side of its sleep. Announces it before looking for work (kUntilWoken).
+void announce_main_loop_sleep();
+// After a look that left nothing to do: sleeps until woken.
+void main_loop_sleep_until_woken();
+// After a look that put a conversion off for left_ms: keeps the sleep announced as kUntilDue and
+// sleeps until then or until woken. Returns at once when it was woken since the announcement.
+void main_loop_sleep_until_due(int64_t left_ms);
+
+// Blocks the calling thread until the stop is requested (the timer-event thread's sleep).
+void wait_for_stop();
+
+}  // namespace platform
