@@ -77,7 +77,7 @@ def thread_figures(pid):
         except OSError:
             continue
         if task == str(pid):
-            name = "window (main)"
+            name = "window"  # the process's first thread
         seconds, count = result.get(name, (0.0, 0))
         result[name] = (seconds + run_ns / 1e9, count + slices)
     return result
