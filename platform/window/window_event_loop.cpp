@@ -193,7 +193,6 @@ void run_event_loop(MainWindow& window) {
     // Taken before serving, so a wake-up call made meanwhile ends the next wait at once.
     host_thread_wake().consume();
     glutMainLoopEvent();  // freeglut's events, then the redisplays asked for so far
-    take_losses(window);
     if (loop_ends(window)) return;
     window.redisplay_posted = false;
     serve(window);

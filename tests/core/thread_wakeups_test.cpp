@@ -76,8 +76,7 @@ TEST_F(ThreadWakeups, ReplaceScreenSleepsUntilTheMainLoopGrantsTheChange) {
   ASSERT_TRUE(platform::main_loop_wake().wait_ms(60'000)) << "the request woke nobody";
   EXPECT_EQ(platform::layer_state.screen_change_request.load(), platform::ScreenChange::kRequested);
   EXPECT_EQ(platform::screen().kind, platform::ScreenKind::kText) << "replaced before the grant";
-  platform::layer_state.screen_change_request = platform::ScreenChange::kGranted;
-  platform::wake_for(platform::Change::kScreenChangeGranted);
+  EXPECT_TRUE(platform::grant_screen_change());
   program.join();
   EXPECT_EQ(platform::screen().kind, platform::ScreenKind::kGraphics);
   EXPECT_EQ(platform::layer_state.screen_change_request.load(), platform::ScreenChange::kNone);
