@@ -5,14 +5,31 @@
 // lives in one structure so that one call puts all of it back; code names each word as a member of
 // layer_state.
 //
-// Each shared word is an atomic, set by one thread and looked at by another with no lock; only the
-// title is handed over under one. Stores that publish work use release, loads that act on it use
-// acquire; the lifecycle word, event_pending's stores that announce it and the statement boundary's
-// clear are sequentially consistent (see process_events). Code outside core/ writes these words
-// only through named functions, which keep the order of the stores and wake whoever sleeps on them
-// (thread_wakeups.h): the verbs (verbs.h), the window settings (window_settings.h), the
-// screen-change handshake (screen.h), the main-loop thread's announced sleep (thread_wakeups.h) and
-// the runtime errors (runtime_errors.h).
+// Each shared word is an atomic that the other threads look at with no lock; only the title is
+// handed over under one. Some words have one writer, some several (besides reset_layer_state,
+// between runs):
+// - the lifecycle word: the verbs, on whichever thread calls them (verbs.h): the window thread
+//   (keys, the close button, the critical error's box), the main-loop thread (the stop, the end of
+//   the process), the program thread (the end of the run, its reports, its park; its key presses
+//   in a headless run) and the timer-event thread (its end);
+// - event_pending: set by a pause (the window thread), a stop (the main-loop thread) and a runtime
+//   error (the program thread); cleared by the program thread at its statement boundary;
+// - pending_error and error_line: the program thread;
+// - critical_error: raise_critical_error, on the thread that raised it; the first one counts;
+// - screen_change_request: the program thread from none to requested and from granted to none,
+//   the main-loop thread from requested to granted;
+// - display_attached: the window thread, before the program thread starts;
+// - main_loop_sleep: the main-loop thread announces its sleep, and a thread whose change wakes it
+//   sets it back to awake (wake_for, kWaitBegun excepted);
+// - scaling and the title: the program thread.
+//
+// Stores that publish work use release, loads that act on it use acquire; the lifecycle word,
+// event_pending's stores that announce it and the statement boundary's clear are sequentially
+// consistent (see process_events). Code outside core/ writes these words only through named
+// functions, which keep the order of the stores and wake whoever sleeps on them (thread_wakeups.h):
+// the verbs (verbs.h), the window settings (window_settings.h), the screen-change handshake
+// (screen.h), the main-loop thread's announced sleep (thread_wakeups.h) and the runtime errors
+// (runtime_errors.h).
 #pragma once
 
 #include <atomic>

@@ -9,40 +9,75 @@
 //   grant, converts the screen into frames, and asks for the end of the process.
 // - the program thread: runs the program's routine.
 // - the timer-event thread: waits for the stop, then ends.
-// - the host thread is a role, not a fifth thread: whichever thread hosts the program, which is the
-//   window thread in the windowed program and the runner's thread in a headless run. "Host" names
-//   it only where the code serves both.
+// Some code names a thread by the role it plays there; a role is not a fifth thread:
+// - the host thread: whichever thread hosts the program, which is the window thread in the
+//   windowed program and the runner's thread in a headless run. "Host" names it only where the
+//   code serves both.
+// - the display side: the main-loop thread as the screen sees it (screen.h), the one thread
+//   besides the program thread that reads the shown screen and the one that grants the
+//   screen-change request. A headless run has none.
+// - the builder and the window side: the main-loop thread, which fills the display buffers, and
+//   the window thread, which shows them, as the display buffer ring sees them
+//   (display_buffer_ring.h).
 //
 // thread        sleeps on                                    woken by
 // ------------  -------------------------------------------  -------------------------------------
 // window        poll() on its two X connections and on       kFrameReady, kDialogAsked, kStop,
 // (host)        host_thread_wake; at most 500 ms, should a   kProcessEnd, kCriticalError,
 //               wake-up ever be missed                       kWindowSettings; X events
-//               host_thread_wake, for 2 s at most, after     kProcessEnd
-//               its window was destroyed from outside
+//               freeglut's wait for a new window's           that MapNotify; for a box also its
+//               MapNotify, inside glutCreateWindow (the      DestroyNotify, which the hook hands
+//               main window's and each box's)                freeglut as the MapNotify
+//                                                            (window_creation.h). Nothing else:
+//                                                            a wake-up call waits for poll()
+//               host_thread_wake, for 2 s at most, after     kProcessEnd; kDialogAsked, whose
+//               its window was destroyed from outside (not   report it answers No (any other
+//               after a critical error)                      wake-up only makes it look again)
+//               align_clock_to_next_second, up to 1 s at     nobody: no other thread runs yet
+//               start-up, so the clock starts on a second
 // headless      host_thread_wake                             the run's end (headless_host.cpp),
 // runner (host)                                              kCriticalError
 // main-loop     main_loop_wake, announced in                 in both sleeps: kClose,
 //               layer_state.main_loop_sleep:                 kExitAcknowledged,
 //               - kUntilWoken, with no work left             kScreenChangeRequest;
-//               - kUntilDue, until a put-off conversion      in kUntilWoken only: kScreenChanged
-//                 falls due (it knows of the change)         (see below); kWaitBegun
+//               - kUntilDue, until a put-off conversion      in kUntilWoken only: kScreenChanged;
+//                 falls due (it knows of the change)         in kUntilDue: kWaitBegun, when the
+//                                                            look that put the conversion off
+//                                                            asked for it (see below)
 // program       program_thread_wake, in a tight key wait     kKeyPressed, kPause, kClose, kStop
 //               the screen-change word, in replace_screen    kScreenChangeGranted
 //               the dialog slot's word, in a report          the window thread's answer
 //                                                            (dialog_slot.h, its own hand-off)
 //               10 ms sleeps while paused, the timed         nobody: it looks again after each
 //               wait's 9 ms slices                           (the pause and the stop, in between)
+//               the timed wait's last sleep, under 10 ms     nobody: the wait ends with it
+//               the line editor's 10 ms polls                nobody: it looks for the stop and a
+//                                                            key after each
+//               the end prompt's 100 ms polls                nobody: it looks for the stop and a
+//                                                            key after each
+//               the park for good (WindowHost: one-hour      nobody: the process ends around it
+//               sleeps, on and on)
 // timer-event   the lifecycle word (wait_for_stop)           kStop
+// any thread    pause() for good, in raise_critical_error:   nobody: the host thread shows the
+//               the thread that raised it (the program       box and ends the process
+//               thread, or whichever thread an arithmetic
+//               fault caught)
 //
-// The main-loop thread announces its sleep before it looks for work, so a change either is seen
-// by the look or finds the announcement and wakes it (one system call per announced sleep). A
-// conversion put off until the program thread waits, or until the 32 ms cadence, keeps it
-// announced as kUntilDue: a close, an exit acknowledgement or a screen-change request still ends
-// that sleep at once, while the program thread's further drawing (kScreenChanged) does not, since
-// the change is known already and waking for each one would make the thread spin. The program
-// thread's next wait wakes it instead, when the put-off conversion asked for that wait
-// (kWaitBegun, program_waits.h).
+// In a headless run the program thread's timed sleeps only move the virtual clock on, its key
+// waits type the script or end the run, its reports take the scripted answer and its park unwinds
+// it (headless_host.h): of its sleeps only a critical error's pause() is left.
+//
+// The main-loop thread announces its sleep before it looks for work, so a change either is seen by
+// the look or finds the announcement and wakes it (one system call per announced sleep). A
+// conversion put off (until the program thread waits, the 32 ms cadence or the 16 ms gap between
+// two frames) keeps it announced as kUntilDue: a close, an exit acknowledgement or a screen-change
+// request still ends that sleep at once, while the program thread's further drawing
+// (kScreenChanged) does not, since the change is known already and waking for each one would make
+// the thread spin. A look that put the conversion off until the program thread waits asked instead
+// to be woken at that wait (wake_at_next_wait, program_waits.h), and the wait's start ends the
+// kUntilDue sleep (kWaitBegun). kWaitBegun wakes without looking at the announcement: a wish that a
+// look left standing (a look that ends in the end duty or the screen-change grant leaves the one
+// before it as it was) can cut one later sleep of either kind short, at the cost of one more look.
 #pragma once
 
 #include <cstdint>
@@ -111,8 +146,9 @@ constexpr Sleepers woken_by(Change change) {
 // be asleep; async-signal-safe for kCriticalError.
 void wake_for(Change change);
 
-// The wake-up calls the sleepers block on (wake_signal.h). host_thread_wake is made before the
-// program thread starts, so the arithmetic-fault handler never constructs it.
+// The wake-up calls the sleepers block on (wake_signal.h). host_thread_wake is made on the program
+// thread as it starts, at the latest (program_thread_entry), before the arithmetic-fault handler
+// is installed, so the handler never constructs it.
 WakeSignal& host_thread_wake();
 WakeSignal& program_thread_wake();
 WakeSignal& main_loop_wake();

@@ -2,8 +2,9 @@
 // program thread and of each other. The verbs alone move the lifecycle word (lifecycle.h), each by
 // one event; a verb that needs the program thread's attention then sets event_pending, and every
 // verb wakes whoever the table of wake-ups (thread_wakeups.h) says sleeps on what it changed.
-// Verbs never block, so any thread may call them; only raise_critical_error keeps its caller for
-// good. (The sleeps themselves, wait_for_stop among them, are in thread_wakeups.h.)
+// Verbs never block, so any thread may call them, save press_key: the key queue's one writer
+// calls it (key_queue.h). Only raise_critical_error keeps its caller for good. (The sleeps
+// themselves, wait_for_stop among them, are in thread_wakeups.h.)
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ void request_pause();
 
 // A key press: when a pause is requested it ends the pause and is used up by it; otherwise the
 // pair enters the key queue (and is dropped when the queue is full). Returns true when queued.
+// Only the key queue's one writer calls it: the window thread, or in a headless run the program
+// thread.
 bool press_key(KeyPair pair);
 
 // Ctrl+Break, the end of the run, No in an error report and the window's close button: the close.
@@ -31,7 +34,9 @@ void request_close();
 
 // The stop, then event_pending. The program thread parks at its next statement boundary,
 // timed-wait slice, numeric input or end-prompt poll, or, waiting in an error report, once the
-// host thread has answered the report No; the timer-event thread ends.
+// report is answered No (the window thread answers every report No once the stop is decided; in
+// a headless run the program thread answers its reports itself, from the script); the timer-event
+// thread ends.
 void request_stop();
 
 // The program thread opens an error report, and Yes lets it go on.

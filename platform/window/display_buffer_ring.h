@@ -1,9 +1,10 @@
-// Three display buffers between the main-loop thread, which converts the screen image into them,
-// and the window thread, which shows them. Each buffer is empty, being built, ready or on screen;
-// the states are atomics, so the two threads hand buffers over without a lock:
+// Three display buffers between the builder, the main-loop thread, which converts the screen image
+// into them, and the window side, the window thread, which shows them (the roles thread_wakeups.h
+// names). Each buffer is empty, being built, ready or on screen; the states are atomics, so the two
+// threads hand buffers over without a lock:
 // - the builder takes an empty buffer, or failing that the oldest ready one, and makes it ready
 //   with a sequence number higher than any before;
-// - the window thread takes the newest ready buffer newer than the one it shows, puts it on screen
+// - the window side takes the newest ready buffer newer than the one it shows, puts it on screen
 //   and gives the one it showed back as empty.
 // A buffer on screen is never written, and a buffer being built is never read.
 #pragma once
@@ -29,13 +30,13 @@ class DisplayBufferRing {
  public:
   static constexpr int kBuffers = 3;
 
-  // Builder side (one thread).
+  // The builder (one thread).
   DisplayBuffer& begin_build();
   void finish_build();
   // Gives the buffer being built back as empty: the window never sees it.
   void abandon_build();
 
-  // Window side (one thread). Null when nothing newer than the buffer on screen is ready.
+  // The window side (one thread). Null when nothing newer than the buffer on screen is ready.
   const DisplayBuffer* take_newest_ready();
   // True when take_newest_ready would return a buffer.
   bool has_newer_ready() const;
@@ -48,10 +49,10 @@ class DisplayBufferRing {
   std::array<DisplayBuffer, kBuffers> buffers_{};
   std::array<std::atomic<BufferState>, kBuffers> states_{};
   std::array<std::atomic<uint64_t>, kBuffers> sequences_{};
-  // Builder only.
+  // The builder only.
   int building_ = -1;
   uint64_t next_sequence_ = 1;
-  // Window side only.
+  // The window side only.
   int on_screen_ = -1;
   uint64_t shown_sequence_ = 0;
 };

@@ -44,6 +44,9 @@ class KeyListener {
   void forget_held_keys();
   void restore_num_lock();
 
+  // Its own connection, and the main window's id beside it: the listener selects the window's
+  // events and grabs the keyboard for it through this connection, which MainWindowIds does not
+  // name (its display is freeglut's), so it keeps the pair it was opened with together.
   Display* display_ = nullptr;
   Window window_ = None;
   // Keys down as far as this window saw; a press of a key already down is an automatic repeat.

@@ -16,7 +16,8 @@
 
 namespace platform::window {
 
-// Marks the display side attached and starts the main-loop, timer-event and program threads.
+// Marks the display side (the main-loop thread, as the screen sees it) attached and starts the
+// main-loop, timer-event and program threads.
 void start_layer_threads(MainRoutine routine);
 
 }  // namespace platform::window

@@ -9,9 +9,10 @@
 
 namespace platform::window {
 
-// Hooks Xlib's conversion of DestroyNotify events on freeglut's connection; once, before the first
-// box can open. main_window is never taken for a new one.
-void release_map_waits_on_destroy(Display* display, Window main_window);
+// Hooks Xlib's conversion of DestroyNotify events on freeglut's connection; once, after the main
+// window has opened and before the first box can open. The main window is never taken for a new
+// one.
+void release_map_waits_on_destroy(Display* display);
 
 // Marks the window creation that runs during its lifetime.
 class WindowCreation {

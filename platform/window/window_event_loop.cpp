@@ -283,7 +283,7 @@ int run_window(int argc, char** argv) {
     window.focused = give_focus(window.ids.display, window.ids.window);
   // Before start_glew, which may open the first box already (an Alert): a box needs its main
   // window and key stream, and its creation must not wait for good on a window destroyed meanwhile.
-  release_map_waits_on_destroy(window.ids.display, window.ids.window);
+  release_map_waits_on_destroy(window.ids.display);
   window.message_boxes.attach(window.ids, window.key_listener);
   start_glew(window);
 

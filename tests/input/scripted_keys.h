@@ -43,7 +43,8 @@ class ScriptedKeysHost : public testing_support::TestHost {
   }
 };
 
-// Flags, key queue and the graphics screen fresh, with the scripted host installed.
+// The layer's state (layer_state), the key queue and the graphics screen fresh, with the scripted
+// host installed.
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
