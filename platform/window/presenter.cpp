@@ -18,19 +18,20 @@ void Presenter::start(bool use_mipmaps) {
 
 void Presenter::display(Size client, DisplayVariant variant) {
   ASSERT_WINDOW_THREAD();
-  if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(*frame);
-  // While paused the picture on the window stays as it was, and nothing is drawn: under a window
-  // manager, frames drawn but not swapped while the window went full screen left the first swap
-  // after the pause showing nothing.
-  held_by_pause_ = pause_requested();
-  if (held_by_pause_) return;
+  // While paused the window holds the picture it showed when the pause began: no newer frame is
+  // taken, but every redisplay (an expose, a map, a resize, a full-screen step) draws the held
+  // picture again in the current view, or the window would keep whatever covered it, or nothing.
+  // Each drawing is swapped at once: under a window manager, frames drawn but not swapped while
+  // the window went full screen left the first swap after the pause showing nothing.
+  if (!pause_requested()) {
+    if (const DisplayBuffer* frame = display_buffers().take_newest_ready()) upload(*frame);
+  }
   draw(client, variant);
   glutSwapBuffers();
 }
 
 bool Presenter::behind() const {
-  const bool paused = pause_requested();
-  return display_buffers().has_newer_ready() || (held_by_pause_ && !paused) ||
+  return (display_buffers().has_newer_ready() && !pause_requested()) ||
          drawn_scaling_ != layer_state.scaling.load(std::memory_order_relaxed);
 }
 

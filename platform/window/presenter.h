@@ -1,7 +1,8 @@
 // The presentation of the main window: the newest display buffer uploaded as a texture and drawn
-// over the client area with the filter and viewport of the view, then the buffers swapped; nothing
-// is drawn while the program is paused. Window thread only, with the main window's GL context
-// current.
+// over the client area with the filter and viewport of the view, then the buffers swapped. While
+// the program is paused the picture shown when the pause began is held: it is drawn again on every
+// redisplay, and no newer frame is taken until the pause ends. Window thread only, with the main
+// window's GL context current.
 #pragma once
 
 #include "platform/core/layer_state.h"
@@ -16,7 +17,8 @@ class Presenter {
 
   // Once the GL context exists. Without textures of any size, mipmaps scale the screen instead.
   void start(bool use_mipmaps);
-  // The display callback: the newest frame, drawn into a client area of client in variant.
+  // The display callback: the newest frame (the held one while paused), drawn into a client area
+  // of client in variant.
   void display(Size client, DisplayVariant variant);
   // True when the picture on the window is not the newest it could show.
   bool behind() const;
@@ -35,9 +37,6 @@ class Presenter {
   bool use_mipmaps_ = false;
   Size screen_size_;
   bool screen_size_changed_ = false;
-  // A redisplay came while the program was paused and drew nothing: the picture is drawn once the
-  // pause has ended.
-  bool held_by_pause_ = false;
   Scaling drawn_scaling_ = Scaling::kNone;
 };
 

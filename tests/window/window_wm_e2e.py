@@ -5,9 +5,10 @@ Xvfb of 1280x800 where the whole-factor views scale by 2.
 The groups: the error box (its keys, its focus mark, the keys typed as it opens, kept above the main
 window with the keyboard), the four full-screen views and the way back, resizes brought back to the
 aspect ratio and within the display, closing through the window manager, whole frames while keys
-are typed, and windows destroyed from outside. All but closing also run with --no-window-manager;
---default-gl leaves Mesa to pick its own path instead of LIBGL_ALWAYS_SOFTWARE=1. Exit status 77
-(skip) only when the X server cannot start; a missing openbox fails.
+are typed, the picture held through a pause whatever befalls the window, and windows destroyed from
+outside. All but closing also run with --no-window-manager; --default-gl leaves Mesa to pick its
+own path instead of LIBGL_ALWAYS_SOFTWARE=1. Exit status 77 (skip) only when the X server cannot
+start; a missing openbox fails.
 
 Usage: window_wm_e2e.py --schemes PATH --headless PATH [--no-window-manager] [--default-gl]
                         [test names...]
@@ -134,6 +135,14 @@ class WindowTest(unittest.TestCase):
         self.program.stop()
         self.program = Program()
         self.addCleanup(self.program.stop)
+
+    def resize(self, window, size):
+        """As a user's drag would: through the window manager when one runs."""
+        if WINDOW_MANAGER is None:
+            self.program.xdotool("windowsize", str(window.id), *map(str, size))
+            return
+        flags = (1 << 10) | (1 << 11) | (2 << 12)  # width and height, from a pager
+        self.program.send_to_root(window, "_NET_MOVERESIZE_WINDOW", [flags, 0, 0, *size])
 
 
 # The error box's buttons: 88 x 26, 12 apart, centred 20 pixels above the bottom edge.
@@ -351,14 +360,6 @@ class FullScreenTest(WindowTest):
 
 
 class ResizeTest(WindowTest):
-    def resize(self, window, size):
-        """As a user's drag would: through the window manager when one runs."""
-        if WINDOW_MANAGER is None:
-            self.program.xdotool("windowsize", str(window.id), *map(str, size))
-            return
-        flags = (1 << 10) | (1 << 11) | (2 << 12)  # width and height, from a pager
-        self.program.send_to_root(window, "_NET_MOVERESIZE_WINDOW", [flags, 0, 0, *size])
-
     def peak_memory_kb(self):
         with open("/proc/%d/status" % self.program.process.pid) as status:
             for line in status:
@@ -457,6 +458,124 @@ class WholeFrameTest(WindowTest):
 
 # When a window is destroyed: as soon as it is made, just as it takes the keyboard, or once
 # everything is quiet.
+def smoothed_alike(shown, picture, tolerance=8, step=3):
+    """Whether shown is picture stretched with linear filtering, as GL_LINEAR samples it: each
+    pixel blends the four texels around the point under its centre. Checked on a grid of pixels
+    away from the edges (where the texture wraps), each channel within tolerance of the blend."""
+    width, height, pixels = picture
+    new_width, new_height, shown_pixels = shown
+    for y in range(2, new_height - 2, step):
+        v = (y + 0.5) * height / new_height - 0.5
+        row, fy = int(v), v - int(v)
+        for x in range(2, new_width - 2, step):
+            u = (x + 0.5) * width / new_width - 0.5
+            column, fx = int(u), u - int(u)
+            for channel in range(3):
+                def texel(dx, dy):
+                    return pixels[((row + dy) * width + column + dx) * 3 + channel]
+                blend = ((texel(0, 0) * (1 - fx) + texel(1, 0) * fx) * (1 - fy) +
+                         (texel(0, 1) * (1 - fx) + texel(1, 1) * fx) * fy)
+                if abs(shown_pixels[(y * new_width + x) * 3 + channel] - blend) > tolerance:
+                    return False
+    return True
+
+
+class PausedPictureTest(WindowTest):
+    """While a pause holds, whatever befalls the window (covered and uncovered, unmapped and mapped
+    again, resized and back, stepped into full screen and back out), it shows the picture of the
+    moment the pause began, in the current view, and no newer one; once the key that ends the
+    pause is pressed, the program goes on where it was held."""
+    ANIMATION = ("48", "4", "5")  # 138 steps of a second each: it outlasts every case
+    FINISHED = "24\r2\r5\r" + e2e.PLUS_RUN
+    SMOOTHED_SIZE = (768, 420)  # 1.2 times the screen: kept as it is
+
+    def pause(self, window):
+        """Pauses the program and returns the picture the window holds."""
+        self.program.key("Pause")
+        time.sleep(0.3)
+        return self.program.capture(window)
+
+    def shows(self, window, picture, what):
+        self.program.wait_until(lambda: self.program.capture(window) == picture,
+                                "the window does not show %s" % what)
+
+    def cover_and_uncover(self, window, held):
+        left, top = e2e.root_origin(self.program.x, window)
+        screen = self.program.x.screen()
+        cover = screen.root.create_window(left, top, 640, 350, 0, screen.root_depth,
+                                          background_pixel=screen.white_pixel,
+                                          override_redirect=True)
+        cover.map()
+        self.program.x.sync()
+        time.sleep(0.3)
+        cover.destroy()
+        self.program.x.sync()
+
+    def unmap_and_map(self, window, held):
+        self.program.xdotool("windowunmap", "--sync", str(window.id))
+        time.sleep(0.3)
+        self.program.xdotool("windowmap", "--sync", str(window.id))
+        # Nobody gives a window mapped again the keyboard without a window manager; the key that
+        # ends the pause must reach it.
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.program.x.sync()
+        self.program.wait_for_focus(window)
+
+    def resize_and_back(self, window, held):
+        self.resize(window, self.SMOOTHED_SIZE)
+        self.program.wait_for_size(window, self.SMOOTHED_SIZE)
+        self.program.wait_until(lambda: smoothed_alike(self.program.capture(window), held),
+                                "the resized window does not show the held picture smoothed")
+        self.resize(window, (640, 350))
+
+    def full_screen_and_back(self, window, held):
+        self.program.key("alt+Return")
+        self.program.wait_for_size(window, SCREEN_SIZE)
+        self.shows(window, scaled_nearest(held, SCREEN_SIZE),
+                   "the held picture stretched over the screen")
+        self.program.keys_1_ms_apart(*["alt+Return"] * 4)
+
+    DAMAGES = [cover_and_uncover, unmap_and_map, resize_and_back, full_screen_and_back]
+
+    def damage_while_paused(self, window, damage):
+        """Pauses, damages the window and checks it holds the picture throughout; returns it."""
+        held = self.pause(window)
+        damage(self, window, held)
+        self.program.wait_for_size(window, (640, 350))
+        self.shows(window, held, "the held picture")
+        time.sleep(1.2)  # longer than a step of the animation
+        self.assertEqual(self.program.capture(window), held, "a newer picture during the pause")
+        return held
+
+    def test_paused_during_the_animation(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.enter_numbers(*self.ANIMATION)
+        time.sleep(1.5)
+        for damage in self.DAMAGES:
+            with self.subTest(damage=damage.__name__):
+                held = self.damage_while_paused(window, damage)
+                self.program.key("x")
+                self.program.wait_until(lambda: self.program.capture(window) != held,
+                                        "the animation did not go on after the pause")
+
+    def test_paused_at_the_finished_diagram(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.enter_numbers("24", "2", "5")
+        self.program.type(e2e.PLUS_RUN)
+        finished = e2e.headless_image(self.FINISHED)
+        self.program.wait_for_image(window, finished)
+        for damage in self.DAMAGES:
+            with self.subTest(damage=damage.__name__):
+                self.assertEqual(self.damage_while_paused(window, damage), finished)
+                self.program.key("x")  # ends the pause and is used up by it
+                self.assertTrue(self.program.still_running_after(0.3))
+                self.shows(window, finished, "the finished diagram")
+        self.program.key("x")
+        self.program.wait_for_image(window, e2e.headless_image(self.FINISHED, when_idle=["x"]))
+
+
 AS_MADE, AS_FOCUSED, ONCE_QUIET = "as it is made", "as it takes the keyboard", "once quiet"
 
 
