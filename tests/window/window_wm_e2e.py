@@ -484,16 +484,29 @@ class PausedPictureTest(WindowTest):
     """While a pause holds, whatever befalls the window (covered and uncovered, unmapped and mapped
     again, resized and back, stepped into full screen and back out), it shows the picture of the
     moment the pause began, in the current view, and no newer one; once the key that ends the
-    pause is pressed, the program goes on where it was held."""
-    ANIMATION = ("48", "4", "5")  # 138 steps of a second each: it outlasts every case
+    pause is pressed, the program goes on where it was held. Paused in the animation (66 steps of
+    a second) and at the finished diagram."""
     FINISHED = "24\r2\r5\r" + e2e.PLUS_RUN
     SMOOTHED_SIZE = (768, 420)  # 1.2 times the screen: kept as it is
 
     def pause(self, window):
-        """Pauses the program and returns the picture the window holds."""
+        """Pauses the program and returns the picture the window holds: the one that stays (a
+        frame may still come in the moment before the window thread takes the key)."""
         self.program.key("Pause")
-        time.sleep(0.3)
-        return self.program.capture(window)
+        held = self.program.capture(window)
+        deadline = time.monotonic() + e2e.LOADED_MACHINE_S
+        while True:
+            time.sleep(0.3)
+            again = self.program.capture(window)
+            if again == held:
+                return held
+            self.assertLess(time.monotonic(), deadline, "the paused picture never settled")
+            held = again
+
+    def assert_same_picture(self, shown, expected, what):
+        # Not assertEqual: its diff of two whole pictures takes minutes.
+        if shown != expected:
+            self.fail("%s: %s" % (what, e2e.describe_difference(shown, expected)))
 
     def shows(self, window, picture, what):
         self.program.wait_until(lambda: self.program.capture(window) == picture,
@@ -544,36 +557,55 @@ class PausedPictureTest(WindowTest):
         self.program.wait_for_size(window, (640, 350))
         self.shows(window, held, "the held picture")
         time.sleep(1.2)  # longer than a step of the animation
-        self.assertEqual(self.program.capture(window), held, "a newer picture during the pause")
+        self.assert_same_picture(self.program.capture(window), held,
+                                 "a newer picture during the pause")
         return held
 
-    def test_paused_during_the_animation(self):
-        window = self.program.main_window()
-        self.program.wait_for_size(window, (640, 350))
-        self.program.enter_numbers(*self.ANIMATION)
-        time.sleep(1.5)
-        for damage in self.DAMAGES:
+    def for_each_damage(self, start, goes_on):
+        """Each damage in a program of its own: start() brings it where the pause is to come and
+        returns its window; goes_on(window, held) checks it once the key that ends the pause."""
+        for index, damage in enumerate(self.DAMAGES):
             with self.subTest(damage=damage.__name__):
+                if index:
+                    self.restart()
+                window = start()
                 held = self.damage_while_paused(window, damage)
                 self.program.key("x")
-                self.program.wait_until(lambda: self.program.capture(window) != held,
-                                        "the animation did not go on after the pause")
+                goes_on(window, held)
 
-    def test_paused_at_the_finished_diagram(self):
+    def window_in_the_animation(self):
+        window = self.program.main_window()
+        self.program.wait_for_size(window, (640, 350))
+        self.program.enter_numbers("24", "2", "5")
+        time.sleep(1.5)  # one step a second
+        return window
+
+    def window_at_the_finished_diagram(self):
         window = self.program.main_window()
         self.program.wait_for_size(window, (640, 350))
         self.program.enter_numbers("24", "2", "5")
         self.program.type(e2e.PLUS_RUN)
+        self.program.wait_for_image(window, e2e.headless_image(self.FINISHED))
+        return window
+
+    def test_paused_during_the_animation(self):
+        def animation_goes_on(window, held):
+            self.program.wait_until(lambda: self.program.capture(window) != held,
+                                    "the animation did not go on after the pause")
+        self.for_each_damage(self.window_in_the_animation, animation_goes_on)
+
+    def test_paused_at_the_finished_diagram(self):
         finished = e2e.headless_image(self.FINISHED)
-        self.program.wait_for_image(window, finished)
-        for damage in self.DAMAGES:
-            with self.subTest(damage=damage.__name__):
-                self.assertEqual(self.damage_while_paused(window, damage), finished)
-                self.program.key("x")  # ends the pause and is used up by it
-                self.assertTrue(self.program.still_running_after(0.3))
-                self.shows(window, finished, "the finished diagram")
-        self.program.key("x")
-        self.program.wait_for_image(window, e2e.headless_image(self.FINISHED, when_idle=["x"]))
+
+        def diagram_waits_for_its_key(window, held):
+            self.assert_same_picture(held, finished, "held another picture than the diagram")
+            # The key that ended the pause was used up by it: the next one leaves the diagram.
+            self.assertTrue(self.program.still_running_after(0.3))
+            self.shows(window, finished, "the finished diagram")
+            self.program.key("x")
+            self.program.wait_for_image(window,
+                                        e2e.headless_image(self.FINISHED, when_idle=["x"]))
+        self.for_each_damage(self.window_at_the_finished_diagram, diagram_waits_for_its_key)
 
 
 AS_MADE, AS_FOCUSED, ONCE_QUIET = "as it is made", "as it takes the keyboard", "once quiet"
