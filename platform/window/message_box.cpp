@@ -113,7 +113,7 @@ void MessageBoxes::answer(size_t index, bool yes) {
   const RestoreMainWindow restore(main_->glut_window);
   OpenBox box = std::move(boxes_[index]);
   boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (boxes_.empty() && key_listener_ != nullptr) key_listener_->release_keys();
+  if (boxes_.empty()) key_listener_->release_keys();
   glutDestroyWindow(box.glut_window);
   // The keyboard goes back to the main window, also when a window manager had no time to take
   // the box (answered by keys typed as it opened) and so has no reason to move the focus.
@@ -207,7 +207,7 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
   const int top = glutGet(GLUT_WINDOW_Y) + (glutGet(GLUT_WINDOW_HEIGHT) - box.height) / 2;
   glutInitWindowPosition(std::max(0, left), std::max(0, top));
   glutInitWindowSize(box.width, box.height);
-  if (key_listener_ != nullptr) key_listener_->hold_keys();
+  key_listener_->hold_keys();
   {
     const WindowCreation creation;
     box.glut_window = glutCreateWindow(request.caption.c_str());
@@ -218,7 +218,7 @@ void MessageBoxes::open(const DialogRequest& request, std::function<void(bool)> 
   mark_as_dialog(main_->display, box.window, main_->window);
   set_above_and_modal(main_->display, box.window);
   // Its keys come in the one ordered stream of the main window's keys.
-  if (key_listener_ != nullptr) key_listener_->follow_box(box.window);
+  key_listener_->follow_box(box.window);
   boxes_.push_back(std::move(box));
 }
 

@@ -24,7 +24,8 @@ namespace platform::window {
 
 class MessageBoxes {
  public:
-  // The main window the boxes belong to, and its key stream; both outlive the boxes.
+  // The main window the boxes belong to, and its key stream: attached before the first box opens,
+  // and both outlive the boxes.
   void attach(const MainWindowIds& main, KeyListener& key_listener) {
     main_ = &main;
     key_listener_ = &key_listener;
