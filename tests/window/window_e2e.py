@@ -313,7 +313,8 @@ class Program:
         rgb[2::3] = data[0::4]
         return width, height, bytes(rgb)
 
-    def wait_for_image(self, window, expected, timeout=LOADED_MACHINE_S):
+    def wait_for_image(self, window, expected, what="the expected picture",
+                       timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         shown = None
         while time.monotonic() < deadline:
@@ -321,8 +322,8 @@ class Program:
             if shown == expected:
                 return
             time.sleep(0.1)
-        raise AssertionError("the window never showed the expected picture: %s" %
-                             describe_difference(shown, expected))
+        raise AssertionError("the window never showed %s: %s" %
+                             (what, describe_difference(shown, expected)))
 
     def wait_for_size(self, window, size, timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout

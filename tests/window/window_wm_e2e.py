@@ -456,8 +456,6 @@ class WholeFrameTest(WindowTest):
                                         "the entry does not show what was typed")
 
 
-# When a window is destroyed: as soon as it is made, just as it takes the keyboard, or once
-# everything is quiet.
 def smoothed_alike(shown, picture, tolerance=8, step=3):
     """Whether shown is picture stretched with linear filtering, as GL_LINEAR samples it: each
     pixel blends the four texels around the point under its centre. Checked on a grid of pixels
@@ -508,10 +506,6 @@ class PausedPictureTest(WindowTest):
         if shown != expected:
             self.fail("%s: %s" % (what, e2e.describe_difference(shown, expected)))
 
-    def shows(self, window, picture, what):
-        self.program.wait_until(lambda: self.program.capture(window) == picture,
-                                "the window does not show %s" % what)
-
     def cover_and_uncover(self, window, held):
         left, top = e2e.root_origin(self.program.x, window)
         screen = self.program.x.screen()
@@ -544,8 +538,8 @@ class PausedPictureTest(WindowTest):
     def full_screen_and_back(self, window, held):
         self.program.key("alt+Return")
         self.program.wait_for_size(window, SCREEN_SIZE)
-        self.shows(window, scaled_nearest(held, SCREEN_SIZE),
-                   "the held picture stretched over the screen")
+        self.program.wait_for_image(window, scaled_nearest(held, SCREEN_SIZE),
+                                    "the held picture stretched over the screen")
         self.program.keys_1_ms_apart(*["alt+Return"] * 4)
 
     DAMAGES = [cover_and_uncover, unmap_and_map, resize_and_back, full_screen_and_back]
@@ -555,7 +549,7 @@ class PausedPictureTest(WindowTest):
         held = self.pause(window)
         damage(self, window, held)
         self.program.wait_for_size(window, (640, 350))
-        self.shows(window, held, "the held picture")
+        self.program.wait_for_image(window, held, "the held picture")
         time.sleep(1.2)  # longer than a step of the animation
         self.assert_same_picture(self.program.capture(window), held,
                                  "a newer picture during the pause")
@@ -601,13 +595,15 @@ class PausedPictureTest(WindowTest):
             self.assert_same_picture(held, finished, "held another picture than the diagram")
             # The key that ended the pause was used up by it: the next one leaves the diagram.
             self.assertTrue(self.program.still_running_after(0.3))
-            self.shows(window, finished, "the finished diagram")
+            self.program.wait_for_image(window, finished, "the finished diagram")
             self.program.key("x")
             self.program.wait_for_image(window,
                                         e2e.headless_image(self.FINISHED, when_idle=["x"]))
         self.for_each_damage(self.window_at_the_finished_diagram, diagram_waits_for_its_key)
 
 
+# When a window is destroyed: as soon as it is made, just as it takes the keyboard, or once
+# everything is quiet.
 AS_MADE, AS_FOCUSED, ONCE_QUIET = "as it is made", "as it takes the keyboard", "once quiet"
 
 
