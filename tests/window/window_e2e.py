@@ -40,6 +40,13 @@ SOFTWARE_GL = True  # LIBGL_ALWAYS_SOFTWARE=1; otherwise Mesa picks its path its
 # How long to wait for what the program is expected to do: a deadline that holds on a loaded
 # machine, never a guess at how long it takes. The waits return as soon as it is done.
 LOADED_MACHINE_S = 30
+# The animation waits a second before each step until "+" or "-" change its pace: a picture that
+# stays the same for longer than that is held by a pause.
+HELD_FOR_S = 1.5
+# Where the static diagram is drawn once the prompts are answered, and where the prompts never
+# draw: the rows from here down.
+DIAGRAM_TOP = 60
+BACKGROUND = b"\x00\x00\x55"
 
 
 class XServer:
@@ -77,7 +84,7 @@ class XServer:
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
-            self.process.wait(10)
+            self.process.wait(LOADED_MACHINE_S)
         if self.framebuffer_folder:
             shutil.rmtree(self.framebuffer_folder, ignore_errors=True)
 
@@ -187,7 +194,7 @@ class EntryWatch:
                     changes.append((now * 1000, rows))
                 shows_cursor = self.shows_cursor(rows)
                 lacked = lacked or not shows_cursor
-                if (changes and shows_cursor and now >= pace) or now > 2:
+                if (changes and shows_cursor and now >= pace) or now > LOADED_MACHINE_S:
                     break
                 time.sleep(0.0005)
             if not changes:
@@ -238,7 +245,7 @@ def headless_image(typed, answers=(), when_idle=()):
             command += ["--type-when-idle", text]
         for answer in answers:
             command += ["--answer", answer]
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, timeout=60)
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, timeout=2 * LOADED_MACHINE_S)
         return read_ppm(path)
 
 
@@ -253,7 +260,7 @@ class Program:
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
-        _, errors = self.process.communicate(timeout=10)
+        _, errors = self.process.communicate(timeout=LOADED_MACHINE_S)
         if errors:
             sys.stderr.write(errors.decode(errors="replace"))
 
@@ -325,6 +332,35 @@ class Program:
         raise AssertionError("the window never showed %s: %s" %
                              (what, describe_difference(shown, expected)))
 
+    def wait_until(self, condition, what, timeout=LOADED_MACHINE_S):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(what)
+            time.sleep(0.05)
+
+    def enter_the_animation(self, window):
+        """Answers the prompts with Z = 24, p' = 2, y1 = 5 and returns once the static diagram
+        shows: the program then waits a second before the first step of the animation."""
+        self.enter_numbers("24", "2", "5")
+        self.wait_until(lambda: shows_the_diagram(self.capture(window)),
+                        "the static diagram never showed")
+
+    def wait_until_held(self, window):
+        """The picture once it has stayed the same for longer than a step of the animation: what
+        a pause holds. A frame drawn before the pause began may still come in meanwhile."""
+        held = self.capture(window)
+        since = time.monotonic()
+        deadline = since + LOADED_MACHINE_S
+        while time.monotonic() - since < HELD_FOR_S:
+            if time.monotonic() > deadline:
+                raise AssertionError("the picture never stayed the same: no pause held it")
+            time.sleep(0.1)
+            shown = self.capture(window)
+            if shown != held:
+                held, since = shown, time.monotonic()
+        return held
+
     def wait_for_size(self, window, size, timeout=LOADED_MACHINE_S):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -335,7 +371,8 @@ class Program:
 
     # Input
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool"] + list(arguments), env=env_for(SERVER), check=True, timeout=30)
+        subprocess.run(["xdotool"] + list(arguments), env=env_for(SERVER), check=True,
+                       timeout=LOADED_MACHINE_S)
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
@@ -368,11 +405,26 @@ class Program:
     def click(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, timeout=LOADED_MACHINE_S):
+        """The exit code, once the program has ended."""
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("the program did not end within %s s" % timeout)
+
+    def assert_ends(self, test, code=0):
+        """The program ends, however long its end takes on a loaded machine, with the exit code
+        and nothing on stderr."""
+        ended_with = self.wait_exit()
+        errors = self.process.stderr.read().decode(errors="replace")
+        test.assertEqual((ended_with, errors), (code, ""))
+
+
+def shows_the_diagram(picture):
+    """Whether the picture (width, height, RGB) shows anything but the background where the
+    static diagram is drawn: the prompts have been answered."""
+    width, height, pixels = picture
+    return pixels[DIAGRAM_TOP * width * 3:] != BACKGROUND * (width * (height - DIAGRAM_TOP))
 
 
 def describe_difference(shown, expected):
@@ -400,7 +452,7 @@ class WindowTest(unittest.TestCase):
         self.program.key("x")
         self.program.wait_for_image(window, headless_image(typed, answers, when_idle=["x"]))
         self.program.key("y")
-        self.assertEqual(self.program.wait_exit(5), 0)
+        self.program.assert_ends(self)
 
 
 class DiagramTest(WindowTest):
@@ -436,7 +488,7 @@ class ErrorReportTest(WindowTest):
         width, height = self.program.size(report)
         # The No button: the right one of the two centred at the bottom.
         self.program.click(report, width // 2 + 50, height - 33)
-        self.assertEqual(self.program.wait_exit(3), 0)
+        self.program.assert_ends(self)
 
 
 SYS_TGKILL = 234  # x86-64
@@ -462,28 +514,30 @@ class CriticalErrorTest(WindowTest):
         box = self.program.find_window("Critical Error")
         self.program.wait_for_focus(box)
         self.program.key("Return")
-        self.assertEqual(self.program.wait_exit(3), 0)
+        self.program.assert_ends(self)
 
 
 class StopTest(WindowTest):
-    def test_close_button_in_the_line_editor_ends_the_program_within_a_second(self):
+    """How quickly the program ends is a figure of the window benchmark; here it must end, in
+    order, however long that takes on a loaded machine."""
+
+    def test_close_button_in_the_line_editor_ends_the_program(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
         self.program.press_close_button(window)
-        self.assertEqual(self.program.wait_exit(1.0), 0)
+        self.program.assert_ends(self)
 
-    def test_close_button_in_a_timed_wait_ends_the_program_within_a_second(self):
+    def test_close_button_in_a_timed_wait_ends_the_program(self):
         window = self.program.main_window()
-        self.program.enter_numbers("24", "2", "5")
-        time.sleep(1.5)  # the animation waits 1 s before each step
+        self.program.enter_the_animation(window)
         self.program.press_close_button(window)
-        self.assertEqual(self.program.wait_exit(1.0), 0)
+        self.program.assert_ends(self)
 
     def test_the_window_destroyed_from_outside_ends_the_program(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
         self.program.xdotool("windowclose", str(window.id))
-        self.assertEqual(self.program.wait_exit(2.0), 0)
+        self.program.assert_ends(self)
 
     def test_ctrl_break_and_ctrl_scroll_lock_end_the_program(self):
         for key in ("ctrl+Pause", "ctrl+Scroll_Lock"):
@@ -492,10 +546,9 @@ class StopTest(WindowTest):
                     self.program = Program()
                     self.addCleanup(self.program.stop)
                 window = self.program.main_window()
-                self.program.enter_numbers("24", "2", "5")
-                time.sleep(1.5)
+                self.program.enter_the_animation(window)
                 self.program.key(key)
-                self.assertEqual(self.program.wait_exit(2), 0)
+                self.program.assert_ends(self)
 
 
 def open_report_after_the_animation(program):
@@ -526,7 +579,7 @@ class StopDuringReportTest(unittest.TestCase):
                     try:
                         window = open_box(program)
                         stop(program, window)
-                        self.assertEqual(program.wait_exit(1.0), 0)
+                        program.assert_ends(self)
                     finally:
                         program.stop()
 
@@ -547,27 +600,25 @@ class PauseTest(WindowTest):
     def test_the_key_that_ends_a_pause_is_used_up(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
+        typed = ""
         for pause_key in ("Pause", "ctrl+Num_Lock"):
             with self.subTest(pause_key=pause_key):
-                self.program.key(pause_key)
-                time.sleep(0.2)
-                self.program.key("7")
-                time.sleep(0.3)
-                # Z= is still empty: the 7 only ended the pause.
-                self.program.wait_for_image(window, headless_image(""))
+                # The 7 only ends the pause: Z= shows the 1 that follows it, and no 7.
+                self.program.key(pause_key, "7", "1")
+                typed += "1"
+                self.program.wait_for_image(window, headless_image(typed))
+        self.program.key(*["BackSpace"] * len(typed))
         self.program.enter_numbers("24", "2", "5")
         self.program.type(PLUS_RUN)
         self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
 
     def test_a_pause_freezes_the_animation_until_a_key(self):
         window = self.program.main_window()
-        self.program.enter_numbers("24", "2", "5")
-        time.sleep(1.5)
+        self.program.enter_the_animation(window)
         self.program.key("Pause")
-        time.sleep(0.3)
-        held = self.program.capture(window)
-        time.sleep(2.2)  # two steps' worth of delay
-        self.assertEqual(self.program.capture(window), held)
+        # Unpaused, the picture would change every second all through the loaded-machine
+        # deadline: the animation of Z = 24 takes 66 steps.
+        self.program.wait_until_held(window)
         self.program.key("x")
         self.program.type(PLUS_RUN)
         self.program.wait_for_image(window, headless_image("24\r2\r5\r" + PLUS_RUN))
@@ -631,15 +682,14 @@ class PauseRaceTest(WindowTest):
         typed = ""
         for _ in range(4):
             self.program.keys_1_ms_apart("2", "Pause")
-            time.sleep(0.3)
+            time.sleep(0.3)  # a moment of pause; the outcome is the same however long it lasts
             self.program.key("x")  # ends the pause and is used up by it
             typed += "2"
             self.program.wait_for_image(window, headless_image(typed))
 
     def test_a_key_right_after_pause_ends_the_pause(self):
         window = self.program.main_window()
-        self.program.enter_numbers("24", "2", "5")
-        time.sleep(1.5)  # into the animation, one step a second
+        self.program.enter_the_animation(window)  # one step a second
         for delay in ("1", "8", "1", "8", "1"):
             with self.subTest(delay_ms=delay):
                 self.program.xdotool("key", "--delay", delay, "Pause", "x")
@@ -658,7 +708,7 @@ class PauseRaceTest(WindowTest):
         for _ in range(3):
             self.program.keys_1_ms_apart("Pause", "alt+Return")
             self.program.wait_for_size(window, SCREEN_SIZE)
-            time.sleep(0.2)
+            time.sleep(0.2)  # a moment of pause in full screen; the outcome is the same without
             self.program.key("x")
             # Stretched over the whole screen: its bottom right corner is the background.
             width, height = SCREEN_SIZE
@@ -686,9 +736,8 @@ class KeyFocusTest(unittest.TestCase):
                     program.type("5")
                     program.xdotool("keydown", "Return")
                     report = program.find_window("Unhandled Error #5")
-                    time.sleep(0.3)
-                    program.xdotool("keyup", "Return")
                     program.wait_for_focus(report)
+                    program.xdotool("keyup", "Return")
                     program.key("y")
                     program.wait_for_focus(window)
                     program.key("alt+Return")
@@ -703,7 +752,7 @@ class KeyFocusTest(unittest.TestCase):
                 try:
                     program.find_window(MAIN_TITLE)
                     program.key("ctrl+Pause")
-                    self.assertEqual(program.wait_exit(5), 0)
+                    program.assert_ends(self)
                 finally:
                     program.stop()
 
@@ -740,8 +789,10 @@ class KeyboardStateTest(WindowTest):
                 if bool(self.program.modifier_mask() & X.Mod2Mask) != was_on:
                     press_and_release(num_lock)  # Num Lock alone does nothing in the program
                 press_and_release(control, num_lock)
-                time.sleep(0.3)
-                self.assertEqual(bool(self.program.modifier_mask() & X.Mod2Mask), was_on)
+                # The press turned Num Lock over in the server; the program turns it back.
+                self.program.wait_until(
+                    lambda: bool(self.program.modifier_mask() & X.Mod2Mask) == was_on,
+                    "Num Lock is %s, expected %s" % (not was_on, was_on))
                 self.program.key("7", "8")  # the 7 ends the pause, the 8 is typed
                 typed += "8"
                 self.program.wait_for_image(window, headless_image(typed))
@@ -752,7 +803,8 @@ class NoDisplayTest(unittest.TestCase):
     def test_without_a_display_the_program_ends_with_1_and_says_why(self):
         env = dict(os.environ)
         env.pop("DISPLAY", None)
-        result = subprocess.run([SCHEMES], env=env, capture_output=True, timeout=10)
+        result = subprocess.run([SCHEMES], env=env, capture_output=True,
+                                timeout=LOADED_MACHINE_S)
         self.assertEqual(result.returncode, 1)
         message = result.stderr.decode()
         self.assertIn("cannot open the window", message)
@@ -774,7 +826,7 @@ class NoKeyboardTest(unittest.TestCase):
             self.assertGreater(len(fillers), 1)
             fillers.pop().close()
             result = subprocess.run([SCHEMES], env=env_for(server), capture_output=True,
-                                    timeout=30)
+                                    timeout=LOADED_MACHINE_S)
         finally:
             for connection in fillers:
                 connection.close()
@@ -797,7 +849,7 @@ class LostDisplayTest(unittest.TestCase):
         finally:
             server.stop()
         try:
-            _, errors = process.communicate(timeout=30)
+            _, errors = process.communicate(timeout=LOADED_MACHINE_S)
         finally:
             process.kill()
         self.assertEqual(process.returncode, 1)

@@ -114,13 +114,6 @@ class Program(e2e.Program):
             self.x.sync()
             time.sleep(0.001)
 
-    def wait_until(self, condition, what, timeout=e2e.LOADED_MACHINE_S):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                raise AssertionError(what)
-            time.sleep(0.05)
-
     def still_running_after(self, seconds):
         time.sleep(seconds)
         return self.process.poll() is None
@@ -161,7 +154,7 @@ class ErrorBoxTest(WindowTest):
     def assert_answered(self, window, answer):
         """Yes leaves the program at the finished diagram, waiting; No ends it."""
         if answer == "no":
-            self.assertEqual(self.program.wait_exit(3), 0)
+            self.program.assert_ends(self)
             return
         self.program.wait_for_focus(window)
         self.program.wait_for_image(window, e2e.headless_image(REPORT_KEYS, ["yes"]))
@@ -233,18 +226,24 @@ class ErrorBoxTest(WindowTest):
         self.assertLessEqual({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL"},
                              self.program.states(report))
         self.assertTrue(self.program.stacked_above(report, window))
+
+        def box_above_with_the_keyboard():
+            # What the click or the step to full screen brings about has had a moment to come;
+            # on a loaded machine the box may still be on its way back above.
+            time.sleep(0.3)
+            self.program.wait_until(
+                lambda: self.program.stacked_above(report, window) and
+                self.program.x.get_input_focus().focus == report,
+                "the box is not above the main window with the keyboard")
+
         self.program.click(window, 100, 100)
-        time.sleep(0.3)
-        self.assertTrue(self.program.stacked_above(report, window))
-        self.assertEqual(self.program.x.get_input_focus().focus, report)
+        box_above_with_the_keyboard()
         # Full screen raises the main window; the box stays above it all the same.
         self.program.key("alt+Return")
         self.program.wait_for_size(window, SCREEN_SIZE)
-        time.sleep(0.3)
-        self.assertTrue(self.program.stacked_above(report, window))
-        self.assertEqual(self.program.x.get_input_focus().focus, report)
+        box_above_with_the_keyboard()
         self.program.key("n")
-        self.assertEqual(self.program.wait_exit(3), 0)
+        self.program.assert_ends(self)
 
 
 def scaled_nearest(image, size):
@@ -347,7 +346,7 @@ class FullScreenTest(WindowTest):
         for _ in range(3):
             self.program.keys_1_ms_apart("Pause", "alt+Return")
             self.program.wait_for_size(window, SCREEN_SIZE)
-            time.sleep(0.3)
+            time.sleep(0.3)  # a moment of pause in full screen; the outcome is the same without
             self.program.key("x")  # ends the pause and is used up by it
             # Stretched over the whole screen: its bottom right corner is the background.
             self.program.wait_until(
@@ -395,7 +394,7 @@ class ResizeTest(WindowTest):
 class CloseTest(WindowTest):
     """_NET_CLOSE_WINDOW, as a pager or the title bar's close button asks the window manager."""
 
-    def test_closing_ends_the_program_within_a_second_wherever_it_waits(self):
+    def test_closing_ends_the_program_wherever_it_waits(self):
         typed = "24\r2\r5\r" + e2e.PLUS_RUN
         for index, stage in enumerate(("line editor", "timed wait", "finished diagram",
                                        "end prompt")):
@@ -406,8 +405,7 @@ class CloseTest(WindowTest):
                 if stage == "line editor":
                     self.program.wait_for_image(window, e2e.headless_image(""))
                 elif stage == "timed wait":
-                    self.program.enter_numbers("24", "2", "5")
-                    time.sleep(1.5)  # the animation waits 1 s before each step
+                    self.program.enter_the_animation(window)
                 else:
                     self.program.enter_numbers("24", "2", "5")
                     self.program.type(e2e.PLUS_RUN)
@@ -417,7 +415,7 @@ class CloseTest(WindowTest):
                         self.program.wait_for_image(
                             window, e2e.headless_image(typed, when_idle=["x"]))
                 self.program.send_to_root(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
-                self.assertEqual(self.program.wait_exit(1.0), 0)
+                self.program.assert_ends(self)
 
     def test_a_stop_while_the_error_report_is_open_closes_it_and_ends_the_program(self):
         stops = {
@@ -431,7 +429,7 @@ class CloseTest(WindowTest):
                     self.restart()
                     window, _ = e2e.open_report_after_the_animation(self.program)
                     stop(window)
-                    self.assertEqual(self.program.wait_exit(1.0), 0)
+                    self.program.assert_ends(self)
 
 
 class WholeFrameTest(WindowTest):
@@ -483,23 +481,15 @@ class PausedPictureTest(WindowTest):
     again, resized and back, stepped into full screen and back out), it shows the picture of the
     moment the pause began, in the current view, and no newer one; once the key that ends the
     pause is pressed, the program goes on where it was held. Paused in the animation (66 steps of
-    a second) and at the finished diagram."""
+    a second), at the finished diagram, and at a prompt, whose line editor goes on taking keys and
+    drawing them during a pause."""
     FINISHED = "24\r2\r5\r" + e2e.PLUS_RUN
     SMOOTHED_SIZE = (768, 420)  # 1.2 times the screen: kept as it is
 
     def pause(self, window):
-        """Pauses the program and returns the picture the window holds: the one that stays (a
-        frame may still come in the moment before the window thread takes the key)."""
+        """Pauses the program and returns the picture the window holds."""
         self.program.key("Pause")
-        held = self.program.capture(window)
-        deadline = time.monotonic() + e2e.LOADED_MACHINE_S
-        while True:
-            time.sleep(0.3)
-            again = self.program.capture(window)
-            if again == held:
-                return held
-            self.assertLess(time.monotonic(), deadline, "the paused picture never settled")
-            held = again
+        return self.program.wait_until_held(window)
 
     def assert_same_picture(self, shown, expected, what):
         # Not assertEqual: its diff of two whole pictures takes minutes.
@@ -514,13 +504,13 @@ class PausedPictureTest(WindowTest):
                                           override_redirect=True)
         cover.map()
         self.program.x.sync()
-        time.sleep(0.3)
+        time.sleep(0.3)  # covered for a moment
         cover.destroy()
         self.program.x.sync()
 
     def unmap_and_map(self, window, held):
         self.program.xdotool("windowunmap", "--sync", str(window.id))
-        time.sleep(0.3)
+        time.sleep(0.3)  # hidden for a moment
         self.program.xdotool("windowmap", "--sync", str(window.id))
         # Nobody gives a window mapped again the keyboard without a window manager; the key that
         # ends the pause must reach it.
@@ -544,9 +534,9 @@ class PausedPictureTest(WindowTest):
 
     DAMAGES = [cover_and_uncover, unmap_and_map, resize_and_back, full_screen_and_back]
 
-    def damage_while_paused(self, window, damage):
+    def damage_while_paused(self, window, pause, damage):
         """Pauses, damages the window and checks it holds the picture throughout; returns it."""
-        held = self.pause(window)
+        held = pause(window)
         damage(self, window, held)
         self.program.wait_for_size(window, (640, 350))
         self.program.wait_for_image(window, held, "the held picture")
@@ -555,23 +545,23 @@ class PausedPictureTest(WindowTest):
                                  "a newer picture during the pause")
         return held
 
-    def for_each_damage(self, start, goes_on):
+    def for_each_damage(self, start, goes_on, pause=None):
         """Each damage in a program of its own: start() brings it where the pause is to come and
-        returns its window; goes_on(window, held) checks it once the key that ends the pause."""
+        returns its window; pause(window) pauses it and returns the picture held (self.pause by
+        default); goes_on(window, held) checks it once the key that ends the pause."""
         for index, damage in enumerate(self.DAMAGES):
             with self.subTest(damage=damage.__name__):
                 if index:
                     self.restart()
                 window = start()
-                held = self.damage_while_paused(window, damage)
+                held = self.damage_while_paused(window, pause or self.pause, damage)
                 self.program.key("x")
                 goes_on(window, held)
 
     def window_in_the_animation(self):
         window = self.program.main_window()
         self.program.wait_for_size(window, (640, 350))
-        self.program.enter_numbers("24", "2", "5")
-        time.sleep(1.5)  # one step a second
+        self.program.enter_the_animation(window)
         return window
 
     def window_at_the_finished_diagram(self):
@@ -593,13 +583,38 @@ class PausedPictureTest(WindowTest):
 
         def diagram_waits_for_its_key(window, held):
             self.assert_same_picture(held, finished, "held another picture than the diagram")
-            # The key that ended the pause was used up by it: the next one leaves the diagram.
-            self.assertTrue(self.program.still_running_after(0.3))
-            self.program.wait_for_image(window, finished, "the finished diagram")
+            # The key that ended the pause was used up by it: the diagram still shows a moment
+            # later (had the key reached the program, the end prompt would follow it), and the
+            # next key leaves it.
+            time.sleep(0.5)
+            self.assert_same_picture(self.program.capture(window), finished,
+                                     "the finished diagram left by the key that ended the pause")
             self.program.key("x")
             self.program.wait_for_image(window,
                                         e2e.headless_image(self.FINISHED, when_idle=["x"]))
         self.for_each_damage(self.window_at_the_finished_diagram, diagram_waits_for_its_key)
+
+    def test_paused_as_a_digit_is_typed_at_a_prompt(self):
+        # "2" and Pause 1 ms apart: the line editor takes the 2 and draws it, most often after the
+        # pause has begun, and then the window holds the empty entry until the pause ends.
+        empty, digit = e2e.headless_image(""), e2e.headless_image("2")
+
+        def window_at_the_prompt():
+            window = self.program.main_window()
+            self.program.wait_for_size(window, (640, 350))
+            self.program.wait_for_image(window, empty)
+            return window
+
+        def digit_and_pause(window):
+            self.program.keys_1_ms_apart("2", "Pause")
+            held = self.program.wait_until_held(window)
+            self.assertTrue(held in (empty, digit), "held neither the empty entry nor the 2: %s" %
+                            e2e.describe_difference(held, empty))
+            return held
+
+        def digit_shows(window, held):
+            self.program.wait_for_image(window, digit, "the 2 once the pause ended")
+        self.for_each_damage(window_at_the_prompt, digit_shows, digit_and_pause)
 
 
 # When a window is destroyed: as soon as it is made, just as it takes the keyboard, or once
@@ -611,7 +626,7 @@ class DestroyedWindowTest(WindowTest):
     """A window destroyed from outside (XDestroyWindow, as `xdotool windowclose` or a session tool
     does it) ends the run in order: the main window as its close button does, wherever the
     program waits; a box as its way out answers it, the report's No and the critical box's OK.
-    Always exit code 0 within a second and nothing on stderr. Each case runs several times: the
+    Always exit code 0 and nothing on stderr. Each case runs several times: the
     program learns of the loss while its requests about the window are on their way."""
     RUNS = 2
     TYPED = "24\r2\r5\r" + e2e.PLUS_RUN
@@ -619,10 +634,6 @@ class DestroyedWindowTest(WindowTest):
     def destroy(self, window):
         window.destroy()
         self.program.x.sync()
-
-    def assert_ends_in_order(self):
-        self.assertEqual(self.program.wait_exit(1.0), 0)
-        self.assertEqual(self.program.process.stderr.read().decode(errors="replace"), "")
 
     def for_each_run(self, cases, run_case):
         for run in range(self.RUNS):
@@ -636,13 +647,13 @@ class DestroyedWindowTest(WindowTest):
         if state == "line editor":
             self.program.wait_for_image(window, e2e.headless_image(""))
             return window
-        self.program.enter_numbers("24", "2", "5")
         if state in ("animation", "paused"):
-            time.sleep(1.2)  # in the first step's wait of 1 s
+            self.program.enter_the_animation(window)  # in the first step's wait of 1 s
             if state == "paused":
                 self.program.key("Pause")
-                time.sleep(0.2)
+                self.program.wait_until_held(window)
             return window
+        self.program.enter_numbers("24", "2", "5")
         self.program.type(e2e.PLUS_RUN)
         self.program.wait_for_image(window, e2e.headless_image(self.TYPED))
         if state == "end prompt":
@@ -676,14 +687,14 @@ class DestroyedWindowTest(WindowTest):
                 self.assertLess(time.monotonic(), deadline, "the box never got the keyboard")
         elif moment == ONCE_QUIET:
             self.program.wait_for_focus(box_window)
-            time.sleep(0.3)
+            time.sleep(0.3)  # whatever the box's opening set going has had a moment to settle
         return window, box_window
 
     def test_the_main_window_destroyed_wherever_the_program_waits(self):
         def case(state):
             window = self.main_window_waiting_in(state)
             self.destroy(window)
-            self.assert_ends_in_order()
+            self.program.assert_ends(self)
         self.for_each_run([("line editor",), ("animation",), ("paused",), ("finished diagram",),
                            ("end prompt",)], case)
 
@@ -691,7 +702,7 @@ class DestroyedWindowTest(WindowTest):
         def case(box, moment):
             window, _ = self.open_box(box, moment)
             self.destroy(window)
-            self.assert_ends_in_order()
+            self.program.assert_ends(self)
         self.for_each_run([(box, moment) for box in ("report", "critical error box")
                            for moment in (AS_MADE, AS_FOCUSED, ONCE_QUIET)], case)
 
@@ -699,7 +710,7 @@ class DestroyedWindowTest(WindowTest):
         def case(box, moment):
             _, box_window = self.open_box(box, moment)
             self.destroy(box_window)
-            self.assert_ends_in_order()  # the report's No and the critical box's OK end the run
+            self.program.assert_ends(self)  # the report's No and the critical box's OK end the run
         self.for_each_run([(box, moment) for box in ("report", "critical error box")
                            for moment in (AS_MADE, AS_FOCUSED, ONCE_QUIET)], case)
 
