@@ -1,8 +1,9 @@
-// The key queue: a ring of 16 slots holding key pairs, of which 15 can be filled. One thread alone
-// writes (and moves the write position): the window thread, or in a headless run the program
-// thread itself; the program thread alone reads (and moves the read position). A pair is complete
-// in its slot before the release store of the write position makes it visible, so no lock is
-// needed.
+// The key queue: a ring of 16 slots holding key pairs, of which 15 can be filled. One thread at a
+// time writes (and moves the write position): the window thread, or in a headless run the runner's
+// thread, which types the pending keys before the program thread starts, and the program thread
+// itself after that (the thread's start orders the two); the program thread alone reads (and moves
+// the read position). A pair is complete in its slot before the release store of the write
+// position makes it visible, so no lock is needed.
 #pragma once
 
 #include <array>

@@ -9,9 +9,11 @@
 // handed over under one. Some words have one writer, some several (besides reset_layer_state,
 // between runs):
 // - the lifecycle word: the verbs, on whichever thread calls them (verbs.h): the window thread
-//   (keys, the close button, the critical error's box), the main-loop thread (the stop, the end of
-//   the process), the program thread (the end of the run, its reports, its park; its key presses
-//   in a headless run) and the timer-event thread (its end);
+//   (keys, the close button, the close after its window was destroyed from outside, the critical
+//   error's box), the main-loop thread (the stop, the end of the process), the program thread (the
+//   end of the run, its reports, its park; its key presses in a headless run), the headless
+//   runner's thread (the key presses typed ahead, before the program thread starts) and the
+//   timer-event thread (its end);
 // - event_pending: set by a pause (the window thread), a stop (the main-loop thread) and a runtime
 //   error (the program thread); cleared by the program thread at its statement boundary;
 // - pending_error and error_line: the program thread;
@@ -131,7 +133,8 @@ inline bool pause_requested() {
   return lifecycle_now().pause_requested;
 }
 // A close asked (the end of the run, No in an error report, Ctrl+Break, the window's close
-// button) that the main-loop thread has not yet answered with the stop.
+// button, the main window destroyed from outside) that the main-loop thread has not yet answered
+// with the stop.
 inline bool close_requested() {
   return close_requested(lifecycle_now());
 }

@@ -10,10 +10,10 @@
 //   value says where the program thread is, to a debugger and to the rules' tables (a pause
 //   pressed during a report outlives it);
 // - the end of the process: none asked; a close asked (closing: the end of the run, No in a
-//   report, Ctrl+Break or the window's close button), which the main-loop thread answers with the
-//   stop; the stop requested (stopping: the program thread parks at its next chance, the
-//   timer-event thread ends, a box the program waits in is closed); the end of the process
-//   requested (exit code 0), which the host thread carries out;
+//   report, Ctrl+Break, the window's close button or the main window destroyed from outside), which
+//   the main-loop thread answers with the stop; the stop requested (stopping: the program thread
+//   parks at its next chance, the timer-event thread ends, a box the program waits in is closed);
+//   the end of the process requested (exit code 0), which the host thread carries out;
 // - the pause bit: set by the Pause key and cleared by the next key press. It is a bit beside the
 //   program's state rather than a state of its own because it outlives a report: Pause pressed
 //   while the report is open holds the run at the first boundary after Yes. "Paused" is running
@@ -52,7 +52,7 @@ enum class LifecycleEvent : uint8_t {
   kKeyPressed,     // any other key: it ends a pause
   kReportOpened,   // the program thread waits in an error report
   kReportYes,      // ... and Yes lets it go on
-  kClose,          // the end of the run, No, Ctrl+Break, the window's close button
+  kClose,          // the end of the run, No, Ctrl+Break, the close button, an outside destroy
   kStop,           // the main-loop thread answers the close (tests and hosts may stop at once)
   kProgramParked,  // the program thread parked for good
   kTimerEnded,     // the timer-event thread ended

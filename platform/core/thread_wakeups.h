@@ -35,8 +35,13 @@
 //               after a critical error)                      wake-up only makes it look again)
 //               align_clock_to_next_second, up to 1 s at     nobody: no other thread runs yet
 //               start-up, so the clock starts on a second
-// headless      host_thread_wake                             the run's end (headless_host.cpp),
-// runner (host)                                              kCriticalError
+// headless      host_thread_wake, until the run has ended    the run's end (headless_host.cpp),
+// runner (host) (wait_for_end)                               kCriticalError; kWindowSettings,
+//                                                            which only makes it look again
+//               program.join(), after the run's end (not     the program thread's end: it unwinds
+//               after a critical error, whose thread it      from where the run ended
+//               leaves parked)                               (RunEndedSignal), or its routine
+//                                                            returned
 // main-loop     main_loop_wake, announced in                 in both sleeps: kClose,
 //               layer_state.main_loop_sleep:                 kExitAcknowledged,
 //               - kUntilWoken, with no work left             kScreenChangeRequest;

@@ -2,9 +2,9 @@
 // program thread and of each other. The verbs alone move the lifecycle word (lifecycle.h), each by
 // one event; a verb that needs the program thread's attention then sets event_pending, and every
 // verb wakes whoever the table of wake-ups (thread_wakeups.h) says sleeps on what it changed.
-// Verbs never block, so any thread may call them, save press_key: the key queue's one writer
-// calls it (key_queue.h). Only raise_critical_error keeps its caller for good. (The sleeps
-// themselves, wait_for_stop among them, are in thread_wakeups.h.)
+// Verbs never block, so any thread may call them, save press_key: the key queue's writer calls it,
+// one thread at a time (key_queue.h). Only raise_critical_error keeps its caller for good. (The
+// sleeps themselves, wait_for_stop among them, are in thread_wakeups.h.)
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,13 @@ void request_pause();
 
 // A key press: when a pause is requested it ends the pause and is used up by it; otherwise the
 // pair enters the key queue (and is dropped when the queue is full). Returns true when queued.
-// Only the key queue's one writer calls it: the window thread, or in a headless run the program
-// thread.
+// Only the key queue's writer calls it, one thread at a time (key_queue.h): the window thread, or
+// in a headless run the runner's thread, which types the pending keys before the program thread
+// starts, and the program thread after that.
 bool press_key(KeyPair pair);
 
-// Ctrl+Break, the end of the run, No in an error report and the window's close button: the close.
-// The main-loop thread answers it with the stop.
+// Ctrl+Break, the end of the run, No in an error report, the window's close button and the main
+// window destroyed from outside: the close. The main-loop thread answers it with the stop.
 void request_close();
 
 // The stop, then event_pending. The program thread parks at its next statement boundary,

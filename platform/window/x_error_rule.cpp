@@ -1,7 +1,9 @@
-// The errors a vanished window brings: Xlib's BadWindow and BadDrawable, GLX's errors about a
-// drawable or window, BadGC and BadPixmap about what Mesa made for a window that was gone already
-// (the server refused to make it, and every later use of it fails), and BadMatch of SetInputFocus,
-// which is all the server can say when the window is no longer viewable.
+// The errors a vanished window of ours brings: Xlib's BadWindow and BadDrawable, GLX's errors about
+// a drawable or window, BadGC and BadPixmap about what Mesa made for a window that was gone already
+// (the server refused to make it, and every later use of it fails). Besides them, BadMatch of
+// SetInputFocus, which is all the server says when the window is not viewable as the request
+// arrives: passed for any window, without looking whether it is ours, lost, or merely unmapped (or
+// never mapped).
 #include "platform/window/x_error_rule.h"
 
 #include <X11/X.h>

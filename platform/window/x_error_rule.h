@@ -1,8 +1,10 @@
-// Which X protocol errors the program expects: those about a window it has lost. A window of ours
-// can vanish at any moment (a session tool, or `xdotool windowclose`, destroys it), and every
-// request about it that is already on its way, ours, freeglut's or Mesa's, then fails. Such an
-// error only tells that the window is gone; any other error is a fault. A pure rule, so that it is
-// tested without a server.
+// Which X protocol errors the program expects: those about a window it has lost, and a focus that
+// missed. A window of ours can vanish at any moment (a session tool, or `xdotool windowclose`,
+// destroys it), and every request about it that is already on its way, ours, freeglut's or Mesa's,
+// then fails; such an error only tells that the window is gone. The keyboard given to a window
+// that is not viewable as the request arrives fails with BadMatch, and every such error passes,
+// whichever window it was: one merely unmapped as well as one on its way out. Any other error is a
+// fault. A pure rule, so that it is tested without a server.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,7 @@ enum class XErrorVerdict : uint8_t {
   kWindowLost,   // the window named, one of ours, is gone
   kMadeTooLate,  // a graphics context or pixmap of ours, made for a window already gone, so never
                  // made at all
-  kFocusMissed,  // the keyboard was given to a window that stopped being viewable meanwhile
+  kFocusMissed,  // the keyboard was given to a window not viewable (any window, unmapped or going)
 };
 
 // first_glx_error is the GLX extension's first error code, or -1 when the server has none.

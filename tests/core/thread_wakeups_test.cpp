@@ -53,6 +53,8 @@ TEST_F(ThreadWakeups, AVerbEndsAPutOffSleepAndDrawingDoesNot) {
       std::this_thread::yield();
     }
     for (int i = 0; i < 20; ++i) platform::screen().mark_changed();
+    // Time for a wrong wake-up to show. A busy machine may hide one; only a hold-up as long as the
+    // sleep itself (a minute) could make one up.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(woke.load()) << "drawing ended the put-off sleep";
     ender.send();
@@ -61,12 +63,14 @@ TEST_F(ThreadWakeups, AVerbEndsAPutOffSleepAndDrawingDoesNot) {
   }
 }
 
+// It returns without announcing the put-off sleep, which a sleep entered would have left announced
+// (nobody else wakes it here: a missed change would hold the test for a minute, then fail).
 TEST_F(ThreadWakeups, APutOffSleepWokenSinceTheAnnouncementLooksAgainAtOnce) {
   platform::announce_main_loop_sleep();
   platform::screen().mark_changed();  // during the look: its sleep would have nothing left to do
-  const auto before = std::chrono::steady_clock::now();
   platform::main_loop_sleep_until_due(60'000);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
+  EXPECT_EQ(platform::layer_state.main_loop_sleep.load(), MainLoopSleep::kAwake)
+      << "it slept although woken since the announcement";
 }
 
 TEST_F(ThreadWakeups, ReplaceScreenSleepsUntilTheMainLoopGrantsTheChange) {

@@ -77,9 +77,10 @@ class EndKeyWait : public ::testing::Test {
     platform::install_host(nullptr);
   }
 
-  // Fails instead of hanging when the program never gets there.
+  // Fails instead of hanging when the program never gets there; the minute it waits is far beyond
+  // what the program needs on a busy machine.
   static void wait_until(const std::function<bool()>& condition) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
       ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the program never got there";
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -107,8 +108,10 @@ TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
   start();
   platform::request_pause();
   wait_until([this] { return host->pause_slices.load() > 0; });
-  press('a');
+  // Counted while the pause holds the program thread: once "a" ends it, the thread may be back in
+  // the wait before this thread runs again.
   const int waits_before = host->idle_waits.load();
+  press('a');
   // Back in the wait after the pause: the poll before it found the queue empty.
   wait_until([&] { return host->idle_waits.load() > waits_before; });
   EXPECT_FALSE(host->reached_end_prompt) << "the key that ended the pause is used up";
@@ -118,6 +121,8 @@ TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
   EXPECT_TRUE(host->reached_end_prompt);
 }
 
+// The sleeps only vary where the program thread stands as each one comes: the pause is requested
+// before "a", which ends it, and "b" ends the wait, whichever way the threads run.
 TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
     start();

@@ -49,7 +49,9 @@ TEST_F(WindowHostTest, EveryEventEndsTheTightKeyWait) {
     platform::reset_layer();
     std::thread waiter([this] { host.idle_key_wait(); });
     while (!ProgramWaits::is_waiting(program_waits().word())) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // well inside the wait
+    // Makes it likelier that the waiter sleeps by now. Should the event come before it sleeps (a
+    // busy machine), it must end the wait all the same, so the test holds either way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     event.send();
     waiter.join();
     EXPECT_FALSE(ProgramWaits::is_waiting(program_waits().word()));
