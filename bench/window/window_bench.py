@@ -15,8 +15,15 @@
    - the end prompt, waiting for its key; goal below 0.5 %.
    With --baseline, the same waits of the older build are measured in the same run, one after
    the other, and printed beside these.
+3. How quickly the program ends (end_figures.py): the close button, Ctrl+Break and the main
+   window destroyed from outside, each in the line editor, the animation, a pause, a runtime-error
+   report and the end prompt, and the report box destroyed from outside while it is open. From
+   the event at the X server to the end of the process, median and slowest of --end-runs runs,
+   any exit code but 0 and anything on stderr printed. Goal on a quiet machine: every end within
+   1 s. With --baseline, the older build takes turns with this one in the same run.
 
 Usage: window_bench.py --schemes PATH [--baseline PATH] [--presses N] [--seconds S]
+                       [--end-runs N] [--only-ends]
 """
 import argparse
 import os
@@ -28,6 +35,7 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the shared helpers in th
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "window"))
 import window_e2e  # noqa: E402  (the X server, program and framebuffer helpers)
+from end_figures import end_figures  # noqa: E402
 
 
 def typed_key_figures(schemes, presses):
@@ -148,16 +156,8 @@ def print_idle_figures(figures, baseline):
                 print(row)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--schemes", required=True)
-    parser.add_argument("--baseline", help="an older build of schemes to measure beside it")
-    parser.add_argument("--presses", type=int, default=50)
-    parser.add_argument("--seconds", type=int, default=10, help="length of each CPU figure")
-    options = parser.parse_args()
-    window_e2e.SCHEMES = options.schemes
-    window_e2e.HEADLESS = os.path.join(os.path.dirname(os.path.abspath(options.schemes)),
-                                       "schemes-headless")
+def key_and_idle_figures(options):
+    """Figures 1 and 2, each build in an X server of its own for the keys."""
     print("keys at a typist's pace (goal: the whole edit in median within 15 ms, p95 within 20 ms, "
           "none half drawn):\n  %s" % key_summary(typed_key_figures(options.schemes,
                                                                    options.presses)))
@@ -169,6 +169,28 @@ def main():
         figures = idle_figures(options.schemes, options.seconds)
         baseline = idle_figures(options.baseline, options.seconds) if options.baseline else None
         print_idle_figures(figures, baseline)
+    finally:
+        window_e2e.SERVER.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--schemes", required=True)
+    parser.add_argument("--baseline", help="an older build of schemes to measure beside it")
+    parser.add_argument("--presses", type=int, default=50)
+    parser.add_argument("--seconds", type=int, default=10, help="length of each CPU figure")
+    parser.add_argument("--end-runs", type=int, default=5, help="runs of each end figure")
+    parser.add_argument("--only-ends", action="store_true",
+                        help="measure only how quickly the program ends")
+    options = parser.parse_args()
+    window_e2e.SCHEMES = options.schemes
+    window_e2e.HEADLESS = os.path.join(os.path.dirname(os.path.abspath(options.schemes)),
+                                       "schemes-headless")
+    if not options.only_ends:
+        key_and_idle_figures(options)
+    window_e2e.SERVER = window_e2e.XServer()
+    try:
+        end_figures(options.schemes, options.baseline, options.end_runs)
     finally:
         window_e2e.SERVER.stop()
     return 0
