@@ -19,9 +19,6 @@ import window_e2e
 
 GOAL_S = 1.0
 ENDED_WITHIN_S = 10  # an end slower than this is reported as such and the process killed
-BACKGROUND = b"\x00\x00\x55"  # the screen's dark blue
-BELOW_PROMPTS = 60  # the prompts stay above this row; the diagram reaches below it
-STEP_S = 1.0  # the animation's first pause between two steps
 TYPED_TO_THE_END = "24\r2\r5\r" + window_e2e.PLUS_RUN
 
 # One run's outcome: seconds to the end (None when it did not end in time or was not measured),
@@ -69,34 +66,16 @@ def in_line_editor(run, images):
     run.program.wait_for_image(run.window, images["line editor"])
 
 
-def shows_diagram(run):
-    _, _, pixels = run.program.capture(run.window, 0, BELOW_PROMPTS, 640, 350 - BELOW_PROMPTS)
-    return pixels != BACKGROUND * (len(pixels) // 3)
-
-
 def in_animation(run, images):
     """The static diagram is drawn; the program then waits a step before each segment."""
-    run.program.enter_numbers("24", "2", "5")
-    deadline = time.monotonic() + window_e2e.LOADED_MACHINE_S
-    while not shows_diagram(run):
-        if time.monotonic() > deadline:
-            raise AssertionError("the diagram never showed")
-        time.sleep(0.05)
+    run.program.enter_the_animation(run.window)
 
 
 def in_pause(run, images):
     """Paused in the animation: the picture has stayed as it is for longer than a step."""
     in_animation(run, images)
     run.program.key("Pause")
-    deadline = time.monotonic() + window_e2e.LOADED_MACHINE_S
-    picture, since = run.program.capture(run.window), time.monotonic()
-    while time.monotonic() - since <= 1.5 * STEP_S:
-        if time.monotonic() > deadline:
-            raise AssertionError("the picture never stayed still after Pause")
-        time.sleep(0.1)
-        shown = run.program.capture(run.window)
-        if shown != picture:
-            picture, since = shown, time.monotonic()
+    run.program.wait_until_held(run.window)
 
 
 def in_report(run, images):
@@ -223,10 +202,14 @@ def print_figures(ends, runs):
     print("how quickly the program ends, from the event at the X server to the end of the process\n"
           "(median / slowest of %d runs; goal on a quiet machine: every end within %g s):"
           % (runs, GOAL_S))
-    print("  %-22s %-12s %-19s  %s" % (("event", "state") + LABELS[:len(ends)]))
+    def row(*cells):
+        """Two or three columns: this build alone leaves the baseline's empty."""
+        cells += ("",) * (4 - len(cells))
+        print(("  %-22s %-12s %-19s  %s" % cells).rstrip())
+
+    row("event", "state", *LABELS[:len(ends)])
     for name, _, _ in cases():
-        print("  %-22s %-12s %-19s  %s" % (name + tuple(summary(its[name]) for its in ends)
-                                           + ("",) * (2 - len(ends))))
+        row(*name, *(summary(its[name]) for its in ends))
 
 
 def print_oddities(ends):
