@@ -753,7 +753,7 @@ def main():
     finally:
         if WINDOW_MANAGER is not None:
             WINDOW_MANAGER.terminate()
-            WINDOW_MANAGER.wait(10)
+            WINDOW_MANAGER.wait(e2e.LOADED_MACHINE_S)
         e2e.SERVER.stop()
 
 
