@@ -12,14 +12,10 @@ import select
 import statistics
 import time
 
-from Xlib import X, XK
-from Xlib.ext import xtest
-
 import window_e2e
 
 GOAL_S = 1.0
 ENDED_WITHIN_S = 10  # an end slower than this is reported as such and the process killed
-TYPED_TO_THE_END = "24\r2\r5\r" + window_e2e.PLUS_RUN
 
 # One run's outcome: seconds to the end (None when it did not end in time or was not measured),
 # the exit code, what the program wrote on stderr, and why it was not measured, if so.
@@ -62,35 +58,30 @@ class Run:
 
 # The states: each brings a fresh program to the moment it waits in.
 
-def in_line_editor(run, images):
-    run.program.wait_for_image(run.window, images["line editor"])
+def in_line_editor(run):
+    run.program.wait_for_image(run.window, window_e2e.headless_image(""))
 
 
-def in_animation(run, images):
+def in_animation(run):
     """The static diagram is drawn; the program then waits a step before each segment."""
     run.program.enter_the_animation(run.window)
 
 
-def in_pause(run, images):
+def in_pause(run):
     """Paused in the animation: the picture has stayed as it is for longer than a step."""
-    in_animation(run, images)
+    in_animation(run)
     run.program.key("Pause")
     run.program.wait_until_held(run.window)
 
 
-def in_report(run, images):
-    """Z = 0 with p' = 2 reports error 9 at once after y1; the box takes the keyboard."""
-    run.program.enter_numbers("0", "2", "5")
-    run.report = run.program.find_window("Unhandled Error #9")
-    run.program.wait_for_focus(run.report)
+def in_report(run):
+    """Error 9 reported at once after y1; the box has the keyboard."""
+    _, run.report = window_e2e.open_report_at_once(run.program)
 
 
-def at_end_prompt(run, images):
-    run.program.enter_numbers("24", "2", "5")
-    run.program.type(window_e2e.PLUS_RUN)
-    run.program.wait_for_image(run.window, images["finished"], timeout=120)
-    run.program.key("x")
-    run.program.wait_for_image(run.window, images["end prompt"])
+def at_end_prompt(run):
+    run.program.run_to_the_finished_diagram(run.window)
+    run.program.go_on_to_the_end_prompt(run.window)
 
 
 STATES = (("line editor", in_line_editor), ("animation", in_animation), ("pause", in_pause),
@@ -108,12 +99,7 @@ def ctrl_break(run):
     """The keys xdotool's ctrl+Pause sends, through XTEST on the open connection: the clock starts
     after their sync, not after an xdotool process has started and ended, by when the program
     may have ended already."""
-    control = run.x.keysym_to_keycode(XK.string_to_keysym("Control_L"))
-    pause = run.x.keysym_to_keycode(XK.string_to_keysym("Pause"))
-    for kind, keycode in ((X.KeyPress, control), (X.KeyPress, pause),
-                          (X.KeyRelease, pause), (X.KeyRelease, control)):
-        xtest.fake_input(run.x, kind, keycode)
-    run.x.sync()
+    run.program.press_together("Control_L", "Pause")
 
 
 def destroy_main_window(run):
@@ -138,12 +124,12 @@ def cases():
                 yield (event_name, state_name), state, event
 
 
-def measure(schemes, state, event, images):
+def measure(schemes, state, event):
     """One End; when the state or the event fails, an End without a time, saying why."""
     run = Run(schemes)
     try:
         run.window = run.program.main_window()
-        state(run, images)
+        state(run)
         return run.end_after(event)
     except Exception as error:  # noqa: BLE001  (printed with the figures, not raised)
         return End(None, None, "", "not measured: %s" % error)
@@ -151,22 +137,14 @@ def measure(schemes, state, event, images):
         run.close()
 
 
-def reference_images():
-    """The pictures the states wait for, from the headless runner."""
-    return {"line editor": window_e2e.headless_image(""),
-            "finished": window_e2e.headless_image(TYPED_TO_THE_END),
-            "end prompt": window_e2e.headless_image(TYPED_TO_THE_END, when_idle=["x"])}
-
-
 def collect(builds, runs):
     """Per build, {case: [End, ...]}; the builds take turns case by case, so a change in the
     machine's load falls on both alike."""
-    images = reference_images()
     ends = [collections.defaultdict(list) for _ in builds]
     for _ in range(runs):
         for name, state, event in cases():
             for build, its_ends in zip(builds, ends):
-                its_ends[name].append(measure(build, state, event, images))
+                its_ends[name].append(measure(build, state, event))
     return ends
 
 

@@ -32,6 +32,8 @@ SKIP_EXIT_CODE = 77
 SCREEN_SIZE = (1024, 768)
 MAIN_TITLE = "SCHEMES: WAVE, SINGLE LAYER, SHORT PITCH WINDING"
 PLUS_RUN = "+" * 14  # halves the step delay to well under a millisecond
+# Z = 24, p' = 2, y1 = 5 and the animation sped up to its end: the finished diagram.
+TO_THE_END = "24\r2\r5\r" + PLUS_RUN
 
 SCHEMES = None
 HEADLESS = None
@@ -346,6 +348,18 @@ class Program:
         self.wait_until(lambda: shows_the_diagram(self.capture(window)),
                         "the static diagram never showed")
 
+    def run_to_the_finished_diagram(self, window):
+        """Types TO_THE_END and returns once the window shows the finished diagram, which waits
+        for a key."""
+        self.enter_numbers("24", "2", "5")
+        self.type(PLUS_RUN)
+        self.wait_for_image(window, headless_image(TO_THE_END))
+
+    def go_on_to_the_end_prompt(self, window):
+        """The key that leaves the finished diagram; returns once the end prompt shows."""
+        self.key("x")
+        self.wait_for_image(window, headless_image(TO_THE_END, when_idle=["x"]))
+
     def wait_until_held(self, window):
         """The picture once it has stayed the same for longer than a step of the animation: what
         a pause holds. A frame drawn before the pause began may still come in meanwhile."""
@@ -383,6 +397,16 @@ class Program:
     def keys_1_ms_apart(self, *names):
         """As close together as a person's fingers can press them."""
         self.xdotool("key", "--delay", "1", *names)
+
+    def press_together(self, *names):
+        """The keys pressed in order and released the other way round, as fingers chord them,
+        through XTEST on this connection; returns once the server has them all."""
+        keycodes = [self.x.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+        for keycode in keycodes:
+            xtest.fake_input(self.x, X.KeyPress, keycode)
+        for keycode in reversed(keycodes):
+            xtest.fake_input(self.x, X.KeyRelease, keycode)
+        self.x.sync()
 
     def modifier_mask(self):
         """The modifiers now in force, locked ones (Num Lock, Caps Lock) included."""
@@ -423,8 +447,8 @@ class Program:
 def shows_the_diagram(picture):
     """Whether the picture (width, height, RGB) shows anything but the background where the
     static diagram is drawn: the prompts have been answered."""
-    width, height, pixels = picture
-    return pixels[DIAGRAM_TOP * width * 3:] != BACKGROUND * (width * (height - DIAGRAM_TOP))
+    width, height, _ = picture
+    return not is_background_block(picture, 0, DIAGRAM_TOP, width, height - DIAGRAM_TOP)
 
 
 def describe_difference(shown, expected):
@@ -466,14 +490,19 @@ class DiagramTest(WindowTest):
         self.finish_with_two_end_keys(window, typed)
 
 
+def open_report_at_once(program):
+    """Z = 0 with p' = 2 raises error 9 at line 105, once, right after y1: the main window and the
+    report, once it has the keyboard."""
+    window = program.main_window()
+    program.enter_numbers("0", "2", "5")
+    report = program.find_window("Unhandled Error #9")
+    program.wait_for_focus(report)
+    return window, report
+
+
 class ErrorReportTest(WindowTest):
-    # Z = 0 with p' = 2 raises error 9 at line 105, once.
     def open_report(self):
-        window = self.program.main_window()
-        self.program.enter_numbers("0", "2", "5")
-        report = self.program.find_window("Unhandled Error #9")
-        self.program.wait_for_focus(report)
-        return window, report
+        return open_report_at_once(self.program)
 
     def test_yes_goes_on_to_the_finished_diagram(self):
         window, report = self.open_report()
@@ -667,7 +696,7 @@ def is_background_block(picture, left, top, width, height):
     pixels = picture[2]
     for y in range(top, top + height):
         row = pixels[(y * picture[0] + left) * 3:(y * picture[0] + left + width) * 3]
-        if row != b"\x00\x00\x55" * width:
+        if row != BACKGROUND * width:
             return False
     return True
 
@@ -772,23 +801,13 @@ class KeyboardStateTest(WindowTest):
     def test_ctrl_num_lock_pauses_and_leaves_num_lock_as_it_was(self):
         window = self.program.main_window()
         self.program.wait_for_image(window, headless_image(""))
-        x = self.program.x
-        control = x.keysym_to_keycode(XK.string_to_keysym("Control_L"))
-        num_lock = x.keysym_to_keycode(XK.string_to_keysym("Num_Lock"))
-
-        def press_and_release(*keycodes):
-            for keycode in keycodes:
-                xtest.fake_input(x, X.KeyPress, keycode)
-            for keycode in reversed(keycodes):
-                xtest.fake_input(x, X.KeyRelease, keycode)
-            x.sync()
-
         typed = ""
         for was_on in (False, True, False, True):
             with self.subTest(num_lock_on=was_on):
                 if bool(self.program.modifier_mask() & X.Mod2Mask) != was_on:
-                    press_and_release(num_lock)  # Num Lock alone does nothing in the program
-                press_and_release(control, num_lock)
+                    # Num Lock alone does nothing in the program.
+                    self.program.press_together("Num_Lock")
+                self.program.press_together("Control_L", "Num_Lock")
                 # The press turned Num Lock over in the server; the program turns it back.
                 self.program.wait_until(
                     lambda: bool(self.program.modifier_mask() & X.Mod2Mask) == was_on,
@@ -796,7 +815,7 @@ class KeyboardStateTest(WindowTest):
                 self.program.key("7", "8")  # the 7 ends the pause, the 8 is typed
                 typed += "8"
                 self.program.wait_for_image(window, headless_image(typed))
-        press_and_release(num_lock)  # back to off for the next test
+        self.program.press_together("Num_Lock")  # back to off for the next test
 
 
 class NoDisplayTest(unittest.TestCase):

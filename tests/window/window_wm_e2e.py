@@ -395,7 +395,6 @@ class CloseTest(WindowTest):
     """_NET_CLOSE_WINDOW, as a pager or the title bar's close button asks the window manager."""
 
     def test_closing_ends_the_program_wherever_it_waits(self):
-        typed = "24\r2\r5\r" + e2e.PLUS_RUN
         for index, stage in enumerate(("line editor", "timed wait", "finished diagram",
                                        "end prompt")):
             with self.subTest(stage=stage):
@@ -407,13 +406,9 @@ class CloseTest(WindowTest):
                 elif stage == "timed wait":
                     self.program.enter_the_animation(window)
                 else:
-                    self.program.enter_numbers("24", "2", "5")
-                    self.program.type(e2e.PLUS_RUN)
-                    self.program.wait_for_image(window, e2e.headless_image(typed))
+                    self.program.run_to_the_finished_diagram(window)
                     if stage == "end prompt":
-                        self.program.key("x")
-                        self.program.wait_for_image(
-                            window, e2e.headless_image(typed, when_idle=["x"]))
+                        self.program.go_on_to_the_end_prompt(window)
                 self.program.send_to_root(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
                 self.program.assert_ends(self)
 
@@ -483,7 +478,6 @@ class PausedPictureTest(WindowTest):
     pause is pressed, the program goes on where it was held. Paused in the animation (66 steps of
     a second), at the finished diagram, and at a prompt, whose line editor goes on taking keys and
     drawing them during a pause."""
-    FINISHED = "24\r2\r5\r" + e2e.PLUS_RUN
     SMOOTHED_SIZE = (768, 420)  # 1.2 times the screen: kept as it is
 
     def pause(self, window):
@@ -567,9 +561,7 @@ class PausedPictureTest(WindowTest):
     def window_at_the_finished_diagram(self):
         window = self.program.main_window()
         self.program.wait_for_size(window, (640, 350))
-        self.program.enter_numbers("24", "2", "5")
-        self.program.type(e2e.PLUS_RUN)
-        self.program.wait_for_image(window, e2e.headless_image(self.FINISHED))
+        self.program.run_to_the_finished_diagram(window)
         return window
 
     def test_paused_during_the_animation(self):
@@ -579,7 +571,7 @@ class PausedPictureTest(WindowTest):
         self.for_each_damage(self.window_in_the_animation, animation_goes_on)
 
     def test_paused_at_the_finished_diagram(self):
-        finished = e2e.headless_image(self.FINISHED)
+        finished = e2e.headless_image(e2e.TO_THE_END)
 
         def diagram_waits_for_its_key(window, held):
             self.assert_same_picture(held, finished, "held another picture than the diagram")
@@ -589,9 +581,7 @@ class PausedPictureTest(WindowTest):
             time.sleep(0.5)
             self.assert_same_picture(self.program.capture(window), finished,
                                      "the finished diagram left by the key that ended the pause")
-            self.program.key("x")
-            self.program.wait_for_image(window,
-                                        e2e.headless_image(self.FINISHED, when_idle=["x"]))
+            self.program.go_on_to_the_end_prompt(window)
         self.for_each_damage(self.window_at_the_finished_diagram, diagram_waits_for_its_key)
 
     def test_paused_as_a_digit_is_typed_at_a_prompt(self):
@@ -626,10 +616,9 @@ class DestroyedWindowTest(WindowTest):
     """A window destroyed from outside (XDestroyWindow, as `xdotool windowclose` or a session tool
     does it) ends the run in order: the main window as its close button does, wherever the
     program waits; a box as its way out answers it, the report's No and the critical box's OK.
-    Always exit code 0 and nothing on stderr. Each case runs several times: the
-    program learns of the loss while its requests about the window are on their way."""
+    Always exit code 0 and nothing on stderr. Each case runs several times: the program learns of
+    the loss while its requests about the window are on their way."""
     RUNS = 2
-    TYPED = "24\r2\r5\r" + e2e.PLUS_RUN
 
     def destroy(self, window):
         window.destroy()
@@ -653,12 +642,9 @@ class DestroyedWindowTest(WindowTest):
                 self.program.key("Pause")
                 self.program.wait_until_held(window)
             return window
-        self.program.enter_numbers("24", "2", "5")
-        self.program.type(e2e.PLUS_RUN)
-        self.program.wait_for_image(window, e2e.headless_image(self.TYPED))
+        self.program.run_to_the_finished_diagram(window)
         if state == "end prompt":
-            self.program.key("x")
-            self.program.wait_for_image(window, e2e.headless_image(self.TYPED, when_idle=["x"]))
+            self.program.go_on_to_the_end_prompt(window)
         return window
 
     def open_box(self, box, moment):
