@@ -55,6 +55,15 @@ class WaitingHost : public winding_testing::ScriptedHost {
 
 class EndKeyWait : public ::testing::Test {
  protected:
+  // A failed wait leaves the routine running, paused or waiting for good: a stop ends it there, so
+  // the test ends with the wait's failure rather than hang at the join.
+  void TearDown() override {
+    if (!program.joinable()) return;
+    platform::request_stop();
+    program.join();
+    platform::install_host(nullptr);
+  }
+
   // Runs the routine (Z = 24, p' = 4, y1 = 5) on its own thread until it waits at line 360.
   void start() {
     host = std::make_unique<WaitingHost>();
@@ -63,26 +72,34 @@ class EndKeyWait : public ::testing::Test {
     platform::install_host(host.get());
     platform::reset_layer();
     winding::reset_program_state();
-    program = std::thread([] {
+    ended = false;
+    program = std::thread([this] {
       try {
         winding::winding_main();
       } catch (const testing_support::ProgramThreadParked&) {
       }
+      ended = true;
     });
     wait_until([this] { return host->idle_waits.load() >= 1; });
   }
 
+  // Waits until the routine has ended, then joins its thread.
   void finish() {
+    wait_until([this] { return ended.load(); });
+    if (HasFatalFailure()) return;
     program.join();
     platform::install_host(nullptr);
   }
 
   // Fails instead of hanging when the program never gets there; the minute it waits is far beyond
-  // what the program needs on a busy machine.
+  // what the program needs on a busy machine. Its failure returns from this helper only: callers
+  // wrap it in ASSERT_NO_FATAL_FAILURE, and TearDown lets the routine go.
   static void wait_until(const std::function<bool()>& condition) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the program never got there";
+      if (std::chrono::steady_clock::now() > give_up) {
+        FAIL() << "the program never got there";
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -91,33 +108,34 @@ class EndKeyWait : public ::testing::Test {
 
   std::unique_ptr<WaitingHost> host;
   std::thread program;
+  std::atomic<bool> ended{false};
 };
 
 TEST_F(EndKeyWait, TheFirstKeyEndsTheWait) {
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(host->reached_end_prompt);
     press('k');
-    finish();
+    ASSERT_NO_FATAL_FAILURE(finish());
     EXPECT_TRUE(host->reached_end_prompt);
     EXPECT_TRUE(platform::close_requested()) << "the end prompt was answered";
   }
 }
 
 TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   platform::request_pause();
-  wait_until([this] { return host->pause_slices.load() > 0; });
+  ASSERT_NO_FATAL_FAILURE(wait_until([this] { return host->pause_slices.load() > 0; }));
   // Counted while the pause holds the program thread: once "a" ends it, the thread may be back in
   // the wait before this thread runs again.
   const int waits_before = host->idle_waits.load();
   press('a');
   // Back in the wait after the pause: the poll before it found the queue empty.
-  wait_until([&] { return host->idle_waits.load() > waits_before; });
+  ASSERT_NO_FATAL_FAILURE(wait_until([&] { return host->idle_waits.load() > waits_before; }));
   EXPECT_FALSE(host->reached_end_prompt) << "the key that ended the pause is used up";
   EXPECT_TRUE(platform::key_queue().empty());
   press('b');
-  finish();
+  ASSERT_NO_FATAL_FAILURE(finish());
   EXPECT_TRUE(host->reached_end_prompt);
 }
 
@@ -125,13 +143,13 @@ TEST_F(EndKeyWait, APauseHoldsTheWaitAndUsesUpTheKeyThatEndsIt) {
 // before "a", which ends it, and "b" ends the wait, whichever way the threads run.
 TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     platform::request_pause();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     press('a');
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     press('b');
-    finish();
+    ASSERT_NO_FATAL_FAILURE(finish());
     EXPECT_TRUE(host->reached_end_prompt);
     EXPECT_FALSE(platform::pause_requested());
   }
@@ -139,9 +157,9 @@ TEST_F(EndKeyWait, PauseAndKeysOneMillisecondApart) {
 
 TEST_F(EndKeyWait, AStopEndsTheRunAtTheWait) {
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     platform::request_stop();
-    finish();
+    ASSERT_NO_FATAL_FAILURE(finish());
     EXPECT_FALSE(host->reached_end_prompt);
     EXPECT_FALSE(platform::close_requested()) << "a stop ends the run without the prompt";
     EXPECT_NE(platform::exit_acknowledged() & platform::kProgramThreadParked, 0u);
