@@ -596,11 +596,26 @@ class PausedPictureTest(WindowTest):
             return window
 
         def digit_and_pause(window):
-            self.program.keys_1_ms_apart("2", "Pause")
-            held = self.program.wait_until_held(window)
-            self.assertTrue(held in (empty, digit), "held neither the empty entry nor the 2: %s" %
-                            e2e.describe_difference(held, empty))
-            return held
+            """The empty entry, held while the 2 is drawn behind it. A 2 held instead shows
+            nothing: the line editor may have drawn it before the pause began, or the window may
+            show what is drawn during a pause. So the pause is ended, the 2 rubbed out and the
+            pair sent again, until the empty entry is held."""
+            deadline = time.monotonic() + e2e.LOADED_MACHINE_S
+            tries = 1
+            while True:
+                self.program.keys_1_ms_apart("2", "Pause")
+                held = self.program.wait_until_held(window)
+                if held == empty:
+                    return held
+                self.assertTrue(held == digit, "held neither the empty entry nor the 2: %s" %
+                                e2e.describe_difference(held, empty))
+                if time.monotonic() > deadline:
+                    self.fail("the 2 was held in each of %d tries: the window showed a frame "
+                              "drawn during the pause" % tries)
+                self.program.key("x")  # ends the pause and is used up by it
+                self.program.key("BackSpace")
+                self.program.wait_for_image(window, empty, "the entry emptied again")
+                tries += 1
 
         def digit_shows(window, held):
             self.program.wait_for_image(window, digit, "the 2 once the pause ended")
