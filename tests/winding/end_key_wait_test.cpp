@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/core/key_queue.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kKeyWaitLine = 360;
 constexpr int kRepeats = 5;
+// Far beyond what the program needs on a busy machine: a wait that lasts this long has failed.
+constexpr auto kGiveUpAfter = std::chrono::seconds(60);
 
 // The scripted host of the routine tests, but no key is pressed for the wait at line 360: the
 // test sends it. The tight loop sleeps as the window's host does, and a pause holds in real time.
@@ -60,8 +63,7 @@ class EndKeyWait : public ::testing::Test {
   void TearDown() override {
     if (!program.joinable()) return;
     platform::request_stop();
-    program.join();
-    platform::install_host(nullptr);
+    join();
   }
 
   // Runs the routine (Z = 24, p' = 4, y1 = 5) on its own thread until it waits at line 360.
@@ -72,30 +74,36 @@ class EndKeyWait : public ::testing::Test {
     platform::install_host(host.get());
     platform::reset_layer();
     winding::reset_program_state();
-    ended = false;
-    program = std::thread([this] {
+    std::promise<void> ended;
+    run_ended = ended.get_future();
+    program = std::thread([ended = std::move(ended)]() mutable {
       try {
         winding::winding_main();
       } catch (const testing_support::ProgramThreadParked&) {
       }
-      ended = true;
+      ended.set_value();
     });
     wait_until([this] { return host->idle_waits.load() >= 1; });
   }
 
-  // Waits until the routine has ended, then joins its thread.
+  // Sleeps until the routine has ended, then joins its thread. Fails instead of hanging when the
+  // routine never ends.
   void finish() {
-    wait_until([this] { return ended.load(); });
-    if (HasFatalFailure()) return;
+    const bool ended = run_ended.wait_for(kGiveUpAfter) == std::future_status::ready;
+    ASSERT_TRUE(ended) << "the program never got there";
+    join();
+  }
+
+  void join() {
     program.join();
     platform::install_host(nullptr);
   }
 
-  // Fails instead of hanging when the program never gets there; the minute it waits is far beyond
-  // what the program needs on a busy machine. Its failure returns from this helper only: callers
-  // wrap it in ASSERT_NO_FATAL_FAILURE, and TearDown lets the routine go.
+  // Fails instead of hanging when the program never gets there. A failure returns from the helper
+  // only (as from start and finish): callers wrap it in ASSERT_NO_FATAL_FAILURE, and TearDown lets
+  // the routine go.
   static void wait_until(const std::function<bool()>& condition) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto give_up = std::chrono::steady_clock::now() + kGiveUpAfter;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > give_up) {
         FAIL() << "the program never got there";
@@ -108,7 +116,7 @@ class EndKeyWait : public ::testing::Test {
 
   std::unique_ptr<WaitingHost> host;
   std::thread program;
-  std::atomic<bool> ended{false};
+  std::future<void> run_ended;
 };
 
 TEST_F(EndKeyWait, TheFirstKeyEndsTheWait) {
